@@ -1,0 +1,52 @@
+#include "engine/core/Random.h"
+
+namespace ember {
+
+void Random::Seed(uint64_t seed) {
+    seed_ = seed;
+    state_ = 0;
+    inc_ = (0xda3e39cb94b95bdbULL << 1u) | 1u;
+    NextU32();
+    state_ += seed;
+    NextU32();
+}
+
+uint32_t Random::NextU32() {
+    uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + inc_;
+    auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    auto rot = static_cast<uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((~rot + 1u) & 31u));
+}
+
+int32_t Random::Range(int32_t a, int32_t b) {
+    if (b <= a) return a;
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
+    if (span > 0xffffffffULL) return static_cast<int32_t>(a + static_cast<int64_t>(NextU32()));
+    auto bound = static_cast<uint32_t>(span);
+    // Rejection keeps every value equally likely (no modulo bias).
+    uint32_t threshold = (~bound + 1u) % bound;
+    for (;;) {
+        uint32_t r = NextU32();
+        if (r >= threshold) return static_cast<int32_t>(a + static_cast<int64_t>(r % bound));
+    }
+}
+
+float Random::Value() { return static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f); }
+
+float Random::Range(float a, float b) {
+    float t = static_cast<float>(NextU32() >> 8) * (1.0f / 16777215.0f);
+    return a + (b - a) * t;
+}
+
+Random& Random::Game() {
+    static Random r;
+    return r;
+}
+
+Random& Random::Cosmetic() {
+    static Random r(0x9e3779b97f4a7c15ULL);
+    return r;
+}
+
+}  // namespace ember

@@ -1,0 +1,63 @@
+#pragma once
+// The base of every class that sits on a screen object: the game's logic classes and the
+// engine's widgets alike. Each concrete class names itself and its fields with EMBER_FIELDS.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Reflect.h"
+#include "engine/seq/Routine.h"
+
+namespace ember {
+
+class Node;
+class Scene;
+class DrawContext;
+
+class Behaviour {
+public:
+    Behaviour() = default;
+    // Copies (templates, Instantiate) take the fields, never the engine's bookkeeping.
+    Behaviour(const Behaviour& o) : enabled(o.enabled) {}
+    Behaviour& operator=(const Behaviour& o) {
+        enabled = o.enabled;
+        return *this;
+    }
+    virtual ~Behaviour();
+
+    // Called once when the object is built (after a scene builder or Instantiate has filled in
+    // every field), once before its first Update, every frame while shown, and when destroyed.
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float dt) { (void)dt; }
+    virtual void OnDestroy() {}
+    // Widgets draw themselves; logic classes draw nothing.
+    virtual void Draw(DrawContext& dc) const { (void)dc; }
+    // Whether a pointer over this object stops there (buttons, panels that block the map).
+    virtual bool TakesHits() const { return false; }
+
+    virtual const ClassInfo& GetClassInfo() const = 0;
+    virtual std::unique_ptr<Behaviour> Clone() const = 0;
+
+    Node& GetNode() const { return *node_; }
+    Scene* GetScene() const;
+    bool IsActiveAndEnabled() const;
+
+    // Runs the routine until its first wait; it then resumes between frames until it ends,
+    // is stopped, or this behaviour is destroyed.
+    uint64_t StartRoutine(Routine routine);
+    void StopRoutine(uint64_t id);
+    void StopAllRoutines();
+
+    bool enabled = true;
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_ = nullptr;
+    Scene* registeredIn_ = nullptr;
+    uint64_t order_ = 0;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+}  // namespace ember

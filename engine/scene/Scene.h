@@ -1,0 +1,86 @@
+#pragma once
+// A screen: its tree of objects, its templates, its routines and tweens. Loading another scene
+// destroys this one and everything in it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/seq/Routine.h"
+#include "engine/tween/Tween.h"
+
+namespace ember {
+
+class Scene {
+public:
+    explicit Scene(std::string sceneName);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    std::string name;
+
+    Node& Root() { return *root_; }
+    const Node& Root() const { return *root_; }
+
+    // A path whose first name matches exactly one object of the scene ("GameManager",
+    // "inventorySlots/3"). Returns null and says why when nothing or more than one matches.
+    Node* Find(std::string_view path, std::string* why = nullptr) const;
+    // The one behaviour of that class in the scene (null and why when none or several).
+    Behaviour* FindBehaviour(std::string_view className, std::string* why = nullptr) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Behaviour* b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b)) return t;
+        return nullptr;
+    }
+
+    // Templates are kept for the scene's whole life; Instantiate makes live copies.
+    Node& AddTemplate(std::string templateName);
+    Node* Template(std::string_view templateName) const;
+    Node* Instantiate(const Node& tmpl, Node* parent);
+
+    RoutineScheduler& Routines() { return routines_; }
+    TweenManager& Tweens() { return tweens_; }
+    double Time() const { return time_; }
+    int64_t Frame() const { return frame_; }
+
+    // The frame, in order (the app calls these; tests may call them directly).
+    void BeginFrame(float dt);
+    void UpdateBehaviours(float dt);
+    void ResumeRoutines();
+    void StepTweens(float dt);
+    void RemoveDestroyed();
+    void FlushAwake();
+    void Shutdown();
+    // One whole frame without input or drawing.
+    void Tick(float dt = 1.0f / 60.0f);
+
+    std::size_t BehaviourCount() const { return behaviours_.size(); }
+    const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
+
+private:
+    friend class Node;
+    friend class Behaviour;
+    void Register(Behaviour* b);
+    void Unregister(Behaviour* b);
+    void QueueDestroy(Node* n);
+    void TearDown(Node* n);
+
+    std::unique_ptr<Node> root_;
+    std::vector<std::unique_ptr<Node>> templates_;
+    std::vector<Behaviour*> behaviours_;  // creation order
+    std::vector<Behaviour*> awakeQueue_;
+    std::vector<Node*> destroyQueue_;
+    RoutineScheduler routines_;
+    TweenManager tweens_;
+    uint64_t nextOrder_ = 1;
+    double time_ = 0;
+    int64_t frame_ = 0;
+    bool compact_ = false;
+    bool shuttingDown_ = false;
+};
+
+}  // namespace ember

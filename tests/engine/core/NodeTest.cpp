@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+
+using namespace ember;
+
+namespace {
+
+struct Probe : Behaviour {
+    EMBER_FIELDS(Probe, value, awoke, started, updates)
+    int value = 0;
+    int awoke = 0, started = 0, updates = 0;
+    int* destroyed = nullptr;
+    void Awake() override { ++awoke; }
+    void Start() override { ++started; }
+    void Update(float) override { ++updates; }
+    void OnDestroy() override {
+        if (destroyed) ++*destroyed;
+    }
+};
+
+}  // namespace
+
+TEST(Node, DestroyIsDeferredToTheEndOfTheFrame) {
+    Scene scene("t");
+    Node* parent = scene.Root().AddChild("parent");
+    Node* child = parent->AddChild("child");
+    int destroyed = 0;
+    child->Add<Probe>().destroyed = &destroyed;
+    scene.FlushAwake();
+    parent->Destroy();
+    EXPECT_EQ(scene.Find("child"), child);  // still there during the frame
+    EXPECT_EQ(destroyed, 0);
+    scene.RemoveDestroyed();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(scene.Find("child"), nullptr);
+    EXPECT_EQ(scene.Find("parent"), nullptr);
+}
+
+TEST(Node, ReparentingMovesTheObjectAndKeepsItsState) {
+    Scene scene("t");
+    Node* a = scene.Root().AddChild("a");
+    Node* b = scene.Root().AddChild("b");
+    b->position = {100, 0};
+    Node* item = a->AddChild("item");
+    item->position = {5, 6};
+    item->Add<Probe>().value = 42;
+    scene.Tick();
+    item->SetParent(b);
+    EXPECT_EQ(item->Parent(), b);
+    EXPECT_EQ(a->ChildCount(), 0u);
+    EXPECT_EQ(item->Get<Probe>()->value, 42);
+    EXPECT_EQ(item->position, Vec2(5, 6));
+    EXPECT_EQ(item->WorldPosition(), Vec2(105, 6));
+    item->SetParent(a, true);
+    EXPECT_EQ(item->WorldPosition(), Vec2(105, 6));
+    scene.Tick();
+    EXPECT_EQ(item->Get<Probe>()->updates, 2);  // still updated once a frame, not twice
+}
+
+TEST(Node, FindByNameAndPath) {
+    Scene scene("t");
+    Node* slots = scene.Root().AddChild("inventorySlots");
+    for (int i = 0; i < 3; ++i) slots->AddChild(std::to_string(i))->AddChild("item");
+    std::string why;
+    EXPECT_EQ(scene.Find("inventorySlots/1"), slots->Child(1));
+    EXPECT_EQ(scene.Find("inventorySlots/2/item"), slots->Child(2)->Child(0));
+    EXPECT_EQ(scene.Find("item", &why), nullptr);
+    EXPECT_NE(why.find("3 objects"), std::string::npos);
+    EXPECT_EQ(scene.Find("nothing", &why), nullptr);
+    EXPECT_NE(why.find("no object"), std::string::npos);
+}
+
+TEST(Node, InstantiateCopiesATemplateAndLeavesItUnchanged) {
+    Scene scene("t");
+    Node& tmpl = scene.AddTemplate("itemTemplate");
+    tmpl.Add<Probe>().value = 7;
+    tmpl.AddChild("ItemName")->position = {1, 2};
+    Node* copy = scene.Instantiate(tmpl, &scene.Root());
+    ASSERT_NE(copy->Get<Probe>(), nullptr);
+    EXPECT_EQ(copy->Get<Probe>()->awoke, 1);  // awake at once, fields already copied
+    EXPECT_EQ(copy->Get<Probe>()->value, 7);
+    copy->Get<Probe>()->value = 9;
+    copy->Find("ItemName")->position = {3, 4};
+    EXPECT_EQ(tmpl.Get<Probe>()->value, 7);
+    EXPECT_EQ(tmpl.Find("ItemName")->position, Vec2(1, 2));
+    // A changed template gives changed copies: it is one live object.
+    tmpl.Get<Probe>()->value = 11;
+    EXPECT_EQ(scene.Instantiate(tmpl, &scene.Root())->Get<Probe>()->value, 11);
+    scene.Tick();
+    EXPECT_EQ(tmpl.Get<Probe>()->updates, 0);  // templates never run
+    EXPECT_EQ(copy->Get<Probe>()->started, 1);
+}
+
+TEST(Node, HiddenParentHidesAndStopsItsChildren) {
+    Scene scene("t");
+    Node* panel = scene.Root().AddChild("panel");
+    auto& p = panel->AddChild("label")->Add<Probe>();
+    scene.Tick();
+    panel->SetActive(false);
+    scene.Tick();
+    EXPECT_EQ(p.updates, 1);
+    EXPECT_FALSE(panel->Child(0)->ActiveInHierarchy());
+    EXPECT_TRUE(panel->Child(0)->ActiveSelf());
+}
