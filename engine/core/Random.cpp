@@ -32,7 +32,9 @@ int32_t Random::Range(int32_t a, int32_t b) {
     }
 }
 
-float Random::Value() { return static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f); }
+float Random::Value() {
+    return static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f);
+}
 
 float Random::Range(float a, float b) {
     float t = static_cast<float>(NextU32() >> 8) * (1.0f / 16777215.0f);

@@ -6,7 +6,7 @@ namespace ember {
 // A small PCG generator (PCG-XSH-RR 64/32). Its draws depend only on the seed, never on the
 // platform or the compiler, so a seed gives the same map everywhere.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
     void Seed(uint64_t seed);
     uint32_t NextU32();
@@ -23,7 +23,7 @@ public:
     static Random& Game();
     static Random& Cosmetic();
 
-private:
+  private:
     uint64_t state_ = 0;
     uint64_t inc_ = 0;
     uint64_t seed_ = 0;

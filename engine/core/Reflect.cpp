@@ -45,7 +45,9 @@ std::string Unquote(std::string_view s) {
     return out;
 }
 
-std::string NodeName(const Node* n) { return n ? n->Path() : ""; }
+std::string NodeName(const Node* n) {
+    return n ? n->Path() : "";
+}
 
 std::string BehaviourName(const Behaviour* b) {
     return b ? b->GetNode().Path() + ":" + std::string(b->GetClassInfo().name) : "";

@@ -153,15 +153,17 @@ FieldInfo MakeField(std::string_view name, M C::*member) {
 // One line per behaviour class, inside the class body:
 //     EMBER_FIELDS(StatsControler, gold, healthStats, level)
 // It names the class for the console, registers the fields and lets templates copy the object.
-#define EMBER_FIELDS(Class, ...)                                                            \
-public:                                                                                     \
-    using EmberSelf = Class;                                                                \
-    static const ::ember::ClassInfo& StaticClassInfo() {                                    \
-        static const ::ember::ClassInfo info{#Class,                                        \
+#define EMBER_FIELDS(Class, ...)                                                                \
+  public:                                                                                       \
+    using EmberSelf = Class;                                                                    \
+    static const ::ember::ClassInfo& StaticClassInfo() {                                        \
+        static const ::ember::ClassInfo info{#Class,                                            \
                                              {EMBER_FOR_EACH(EMBER_FIELD_ENTRY, __VA_ARGS__)}}; \
-        return info;                                                                        \
-    }                                                                                       \
-    const ::ember::ClassInfo& GetClassInfo() const override { return StaticClassInfo(); }   \
-    std::unique_ptr<::ember::Behaviour> Clone() const override {                           \
-        return std::make_unique<Class>(*this);                                              \
+        return info;                                                                            \
+    }                                                                                           \
+    const ::ember::ClassInfo& GetClassInfo() const override {                                   \
+        return StaticClassInfo();                                                               \
+    }                                                                                           \
+    std::unique_ptr<::ember::Behaviour> Clone() const override {                                \
+        return std::make_unique<Class>(*this);                                                  \
     }

@@ -9,7 +9,9 @@ Behaviour::~Behaviour() {
     if (registeredIn_) registeredIn_->Unregister(this);
 }
 
-Scene* Behaviour::GetScene() const { return node_ ? node_->GetScene() : nullptr; }
+Scene* Behaviour::GetScene() const {
+    return node_ ? node_->GetScene() : nullptr;
+}
 
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled && node_ && node_->ActiveInHierarchy();

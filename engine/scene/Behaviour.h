@@ -14,7 +14,7 @@ class Scene;
 class DrawContext;
 
 class Behaviour {
-public:
+  public:
     Behaviour() = default;
     // Copies (templates, Instantiate) take the fields, never the engine's bookkeeping.
     Behaviour(const Behaviour& o) : enabled(o.enabled) {}
@@ -50,7 +50,7 @@ public:
 
     bool enabled = true;
 
-private:
+  private:
     friend class Node;
     friend class Scene;
     Node* node_ = nullptr;

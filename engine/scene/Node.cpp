@@ -151,7 +151,9 @@ Vec2 Node::WorldPosition() const {
     return parent_->WorldPosition() + parent_->WorldScale() * position;
 }
 
-Color Node::WorldColor() const { return parent_ ? parent_->WorldColor() * color : color; }
+Color Node::WorldColor() const {
+    return parent_ ? parent_->WorldColor() * color : color;
+}
 
 void Node::SetWorldPosition(Vec2 p) {
     if (!parent_) {

@@ -14,17 +14,17 @@ namespace ember {
 class Scene;
 
 class Node {
-public:
+  public:
     explicit Node(std::string nodeName = {});
     ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
     std::string name;
-    Vec2 position;       // centre, relative to the parent's centre, canvas units, y up
-    Vec2 scale{1, 1};    // a negative x mirrors the object
-    Vec2 size;           // width and height before scale
-    Color color;         // multiplied down the tree, so fading a panel fades its contents
+    Vec2 position;     // centre, relative to the parent's centre, canvas units, y up
+    Vec2 scale{1, 1};  // a negative x mirrors the object
+    Vec2 size;         // width and height before scale
+    Color color;       // multiplied down the tree, so fading a panel fades its contents
 
     bool ActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const;
@@ -88,7 +88,7 @@ public:
     Node* Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> DetachChild(Node* child);
 
-private:
+  private:
     friend class Scene;
     void Attach(std::unique_ptr<Behaviour> b);
     void EnterScene(Scene* s);

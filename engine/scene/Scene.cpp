@@ -4,11 +4,14 @@
 
 namespace ember {
 
-Scene::Scene(std::string sceneName) : name(std::move(sceneName)), root_(std::make_unique<Node>("")) {
+Scene::Scene(std::string sceneName)
+    : name(std::move(sceneName)), root_(std::make_unique<Node>("")) {
     root_->scene_ = this;
 }
 
-Scene::~Scene() { Shutdown(); }
+Scene::~Scene() {
+    Shutdown();
+}
 
 void Scene::Shutdown() {
     if (shuttingDown_) return;
@@ -95,7 +98,9 @@ void Scene::Unregister(Behaviour* b) {
     b->registeredIn_ = nullptr;
 }
 
-void Scene::QueueDestroy(Node* n) { destroyQueue_.push_back(n); }
+void Scene::QueueDestroy(Node* n) {
+    destroyQueue_.push_back(n);
+}
 
 void Scene::FlushAwake() {
     while (!awakeQueue_.empty()) {
@@ -134,9 +139,13 @@ void Scene::UpdateBehaviours(float dt) {
     }
 }
 
-void Scene::ResumeRoutines() { routines_.Resume(); }
+void Scene::ResumeRoutines() {
+    routines_.Resume();
+}
 
-void Scene::StepTweens(float dt) { tweens_.Step(dt); }
+void Scene::StepTweens(float dt) {
+    tweens_.Step(dt);
+}
 
 void Scene::TearDown(Node* n) {
     for (auto& c : n->children_) TearDown(c.get());

@@ -14,7 +14,7 @@
 namespace ember {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string sceneName);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -61,7 +61,7 @@ public:
     std::size_t BehaviourCount() const { return behaviours_.size(); }
     const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
 
-private:
+  private:
     friend class Node;
     friend class Behaviour;
     void Register(Behaviour* b);

@@ -10,7 +10,9 @@ namespace {
 RoutineScheduler* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
 
-RoutineTask& TaskOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().task; }
+RoutineTask& TaskOf(std::coroutine_handle<Routine::promise_type> h) {
+    return *h.promise().task;
+}
 }  // namespace
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
@@ -59,9 +61,13 @@ void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) co
     t.wakeFrame = t.scheduler->Frame() + 1;
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
-RoutineScheduler* RoutineScheduler::Current() { return gCurrent; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return gCurrent;
+}
 
 uint64_t RoutineScheduler::Start(const void* owner, Routine routine) {
     if (routine.Done()) return 0;
@@ -78,8 +84,8 @@ uint64_t RoutineScheduler::Start(const void* owner, Routine routine) {
     uint64_t id = t->id;
     if ((t->finished || t->cancelled) && !resuming_) {
         // Nothing left to wait for: drop it now rather than at the next Resume.
-        auto it = std::find_if(tasks_.begin(), tasks_.end(),
-                               [t](const auto& p) { return p.get() == t; });
+        auto it =
+            std::find_if(tasks_.begin(), tasks_.end(), [t](const auto& p) { return p.get() == t; });
         if (it != tasks_.end()) {
             (*it)->root.destroy();
             tasks_.erase(it);
@@ -134,9 +140,15 @@ void RoutineScheduler::Resume() {
         bool due = false;
         switch (t.wake) {
             case RoutineTask::Wake::Now:
-            case RoutineTask::Wake::Frame: due = true; break;
-            case RoutineTask::Wake::Time: due = time_ + kTimeEpsilon >= t.wakeTime; break;
-            case RoutineTask::Wake::Until: due = t.until && t.until(); break;
+            case RoutineTask::Wake::Frame:
+                due = true;
+                break;
+            case RoutineTask::Wake::Time:
+                due = time_ + kTimeEpsilon >= t.wakeTime;
+                break;
+            case RoutineTask::Wake::Until:
+                due = t.until && t.until();
+                break;
         }
         if (due && !tasks_[i]->cancelled) Run(*tasks_[i]);
     }

@@ -19,10 +19,10 @@ class RoutineScheduler;
 struct RoutineTask;
 
 class Routine {
-public:
+  public:
     struct promise_type {
-        RoutineTask* task = nullptr;                // the started routine this frame belongs to
-        std::coroutine_handle<> continuation;       // the routine awaiting this one
+        RoutineTask* task = nullptr;           // the started routine this frame belongs to
+        std::coroutine_handle<> continuation;  // the routine awaiting this one
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -59,7 +59,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -104,7 +104,7 @@ struct NextFrame {
 // Runs the routines of one scene. Time and frame advance once per frame; Resume wakes every
 // routine whose wait is over, in the order they were started.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -127,7 +127,7 @@ public:
     int64_t Frame() const { return frame_; }
     static RoutineScheduler* Current();  // the scheduler whose routine is running
 
-private:
+  private:
     void Run(RoutineTask& t);
     void DropCancelled();
     std::vector<std::unique_ptr<RoutineTask>> tasks_;

@@ -9,10 +9,14 @@ namespace ember {
 float ApplyEase(Ease e, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InQuad: return t * t;
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         case Ease::OutBack: {
             const float c1 = 1.70158f, c3 = c1 + 1;
             float u = t - 1;
@@ -86,9 +90,15 @@ namespace {
 void Apply(TweenState& s, float k) {
     Node* n = s.target;
     switch (s.prop) {
-        case TweenState::Prop::Position: n->position = Lerp(s.from, s.to, k); break;
-        case TweenState::Prop::Scale: n->scale = Lerp(s.from, s.to, k); break;
-        case TweenState::Prop::Alpha: n->color.a = Lerp(s.fromA, s.toA, k); break;
+        case TweenState::Prop::Position:
+            n->position = Lerp(s.from, s.to, k);
+            break;
+        case TweenState::Prop::Scale:
+            n->scale = Lerp(s.from, s.to, k);
+            break;
+        case TweenState::Prop::Alpha:
+            n->color.a = Lerp(s.fromA, s.toA, k);
+            break;
         case TweenState::Prop::Custom:
             if (s.custom) s.custom(k);
             break;

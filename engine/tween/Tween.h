@@ -28,7 +28,7 @@ struct TweenState {
 };
 
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenState> s) : s_(std::move(s)) {}
     bool Done() const { return !s_ || s_->done || s_->killed; }
@@ -45,12 +45,12 @@ public:
         return WaitUntil([s] { return !s || s->done || s->killed; });
     }
 
-private:
+  private:
     std::shared_ptr<TweenState> s_;
 };
 
 class TweenManager {
-public:
+  public:
     // The start value is taken when the delay is over, as the object stands then.
     Tween Move(Node* n, Vec2 to, float duration, float delay = 0, Ease ease = Ease::Linear);
     Tween MoveWorld(Node* n, Vec2 toWorld, float duration, float delay = 0, Ease e = Ease::Linear);
@@ -63,7 +63,7 @@ public:
     void KillAll();
     std::size_t Count() const { return tweens_.size(); }
 
-private:
+  private:
     Tween Add(std::shared_ptr<TweenState> s);
     std::vector<std::shared_ptr<TweenState>> tweens_;
 };

@@ -1,0 +1,58 @@
+#pragma once
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace ember {
+
+// Turns picture names into textures of one renderer. Pictures are SVG files listed in the
+// built index (name -> file, natural size, nine-slice borders); each is rasterised at about the
+// size it is drawn and kept until the cache is full.
+class PictureCache {
+  public:
+    struct Info {
+        std::string file;
+        int w = 0, h = 0;
+        int slice[4] = {0, 0, 0, 0};  // left, top, right, bottom in natural pixels
+        bool sliced = false;
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+
+    PictureCache(SDL_Renderer* renderer, std::string picturesDir);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    const Info* Find(std::string_view name) const;
+    // A texture of the picture at least this many pixels on its longer side, or null.
+    const Entry* Get(std::string_view name, int pixels);
+    std::size_t Bytes() const { return bytes_; }
+    std::size_t PictureCount() const { return index_.size(); }
+    const std::unordered_map<std::string, Info>& Index() const { return index_; }
+    static int Bucket(int pixels);
+
+  private:
+    void LoadIndex();
+    void Trim();
+    SDL_Renderer* renderer_;
+    std::string dir_;
+    std::unordered_map<std::string, Info> index_;
+    std::list<std::string> lru_;
+    struct Slot {
+        Entry e;
+        std::list<std::string>::iterator it;
+    };
+    std::unordered_map<std::string, Slot> cache_;
+    std::unordered_map<std::string, bool> warned_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = 48u << 20;
+};
+
+}  // namespace ember

@@ -1,0 +1,164 @@
+#include "engine/render/SdlDrawContext.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Node.h"
+
+namespace ember {
+
+namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void DrawNode(const Node& n, DrawContext& dc) {
+    if (!n.ActiveSelf()) return;
+    for (const auto& b : n.Behaviours())
+        if (b->enabled) b->Draw(dc);
+    for (const auto& c : n.Children()) DrawNode(*c, dc);
+}
+}  // namespace
+
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, const std::string& picturesDir,
+                               const std::string& fontDir)
+    : renderer_(renderer), pictures_(renderer, picturesDir), texts_(renderer, fontDir) {}
+
+void SdlDrawContext::BeginFrame(int outputW, int outputH, float canvasW, float canvasH) {
+    w_ = outputW;
+    h_ = outputH;
+    const float kCanvasW = canvasW, kCanvasH = canvasH;
+    k_ = std::min(static_cast<float>(w_) / kCanvasW, static_cast<float>(h_) / kCanvasH);
+    drawCalls = 0;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect clip{static_cast<int>(std::floor(w_ / 2.0f - kCanvasW * k_ / 2)),
+                  static_cast<int>(std::floor(h_ / 2.0f - kCanvasH * k_ / 2)),
+                  static_cast<int>(std::ceil(kCanvasW * k_)),
+                  static_cast<int>(std::ceil(kCanvasH * k_))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlDrawContext::DrawTree(const Node& root) {
+    DrawNode(root, *this);
+}
+
+SdlDrawContext::PxRect SdlDrawContext::ToPixels(const Rect& r) const {
+    return {w_ / 2.0f + r.x * k_, h_ / 2.0f - (r.y + r.h) * k_, r.w * k_, r.h * k_};
+}
+
+Vec2 SdlDrawContext::ToCanvas(float px, float py) const {
+    return {(px - w_ / 2.0f) / k_, (h_ / 2.0f - py) / k_};
+}
+
+void SdlDrawContext::FillRect(const Rect& r, Color c) {
+    PxRect p = ToPixels(r);
+    SDL_FRect fr{p.x, p.y, p.w, p.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_RenderFillRectF(renderer_, &fr);
+    ++drawCalls;
+}
+
+void SdlDrawContext::Picture(std::string_view name, const Rect& r, const PictureStyle& st) {
+    PxRect d = ToPixels(r);
+    if (d.w < 0.5f || d.h < 0.5f || st.tint.a <= 0.001f) return;
+    if (d.x > w_ || d.y > h_ || d.x + d.w < 0 || d.y + d.h < 0) return;
+    const PictureCache::Info* info = pictures_.Find(name);
+    int longest = static_cast<int>(std::ceil(std::max(d.w, d.h)));
+    if (info && info->sliced)
+        longest = static_cast<int>(std::ceil(std::max(info->w, info->h) * k_ * 2));
+    const PictureCache::Entry* e = pictures_.Get(name, longest);
+    if (!e) {
+        // A missing picture shows as a dim box, so the screen still reads.
+        FillRect(r, Color{0.5f, 0.2f, 0.5f, 0.5f * st.tint.a});
+        return;
+    }
+    SDL_SetTextureColorMod(e->texture, ToByte(st.tint.r), ToByte(st.tint.g), ToByte(st.tint.b));
+    SDL_SetTextureAlphaMod(e->texture, ToByte(st.tint.a));
+    if (info->sliced && st.fillAmount >= 1) return DrawSliced(*info, *e, d);
+    SDL_Rect src{0, 0, e->w, e->h};
+    SDL_FRect dst{d.x, d.y, d.w, d.h};
+    if (st.preserveAspect && e->w > 0 && e->h > 0) {
+        float s = std::min(d.w / e->w, d.h / e->h);
+        dst = {d.x + (d.w - e->w * s) / 2, d.y + (d.h - e->h * s) / 2, e->w * s, e->h * s};
+    }
+    float f = std::clamp(st.fillAmount, 0.0f, 1.0f);
+    if (f < 1) {
+        if (st.fillVertical) {
+            int sh = static_cast<int>(std::round(e->h * f));
+            src = {0, e->h - sh, e->w, sh};
+            dst.y += dst.h * (1 - f);
+            dst.h *= f;
+        } else {
+            src.w = static_cast<int>(std::round(e->w * f));
+            dst.w *= f;
+        }
+        if (src.w <= 0 || src.h <= 0) return;
+    }
+    SDL_RenderCopyExF(renderer_, e->texture, &src, &dst, 0, nullptr,
+                      st.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    ++drawCalls;
+}
+
+void SdlDrawContext::DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e,
+                                const PxRect& d) {
+    // Borders are given in natural pixels; on screen they keep their size in canvas units.
+    float sx = static_cast<float>(e.w) / static_cast<float>(std::max(1, info.w));
+    float sy = static_cast<float>(e.h) / static_cast<float>(std::max(1, info.h));
+    int sl[4] = {static_cast<int>(info.slice[0] * sx), static_cast<int>(info.slice[1] * sy),
+                 static_cast<int>(info.slice[2] * sx), static_cast<int>(info.slice[3] * sy)};
+    float dl = std::min(info.slice[0] * k_, d.w / 2), dr = std::min(info.slice[2] * k_, d.w / 2);
+    float dt = std::min(info.slice[1] * k_, d.h / 2), db = std::min(info.slice[3] * k_, d.h / 2);
+    int sxs[4] = {0, sl[0], e.w - sl[2], e.w};
+    int sys[4] = {0, sl[1], e.h - sl[3], e.h};
+    float dxs[4] = {d.x, d.x + dl, d.x + d.w - dr, d.x + d.w};
+    float dys[4] = {d.y, d.y + dt, d.y + d.h - db, d.y + d.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            SDL_Rect src{sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j]};
+            SDL_FRect dst{dxs[i], dys[j], dxs[i + 1] - dxs[i], dys[j + 1] - dys[j]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+            ++drawCalls;
+        }
+}
+
+void SdlDrawContext::Text(std::string_view text, const Rect& box, const TextStyle& st) {
+    if (text.empty()) return;
+    PxRect b = ToPixels(box);
+    int px = static_cast<int>(std::round(st.size * k_));
+    if (px < 3) return;
+    int wrap = st.wrap ? static_cast<int>(b.w) : 0;
+    const TextCache::Entry* e = texts_.Get(text, px, st.bold, wrap);
+    if (!e) return;
+    float w = static_cast<float>(e->w), h = static_cast<float>(e->h);
+    // Text wider than its box is shrunk to fit rather than spilling over.
+    if (!st.wrap && b.w > 0 && w > b.w) {
+        h *= b.w / w;
+        w = b.w;
+    }
+    float x = st.align == Align::Left    ? b.x
+              : st.align == Align::Right ? b.x + b.w - w
+                                         : b.x + (b.w - w) / 2;
+    float y = st.valign == VAlign::Top      ? b.y
+              : st.valign == VAlign::Bottom ? b.y + b.h - h
+                                            : b.y + (b.h - h) / 2;
+    SDL_SetTextureColorMod(e->texture, ToByte(st.color.r), ToByte(st.color.g), ToByte(st.color.b));
+    SDL_SetTextureAlphaMod(e->texture, ToByte(st.color.a));
+    SDL_FRect dst{std::round(x), std::round(y), w, h};
+    SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+    ++drawCalls;
+}
+
+Vec2 SdlDrawContext::MeasureText(std::string_view text, float size, bool bold) {
+    int w = 0, h = 0;
+    int px = std::max(1, static_cast<int>(std::round(size * k_)));
+    if (!texts_.Measure(text, px, bold, w, h)) return {};
+    return {w / k_, h / k_};
+}
+
+}  // namespace ember

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawContext.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/TextCache.h"
+
+struct SDL_Renderer;
+
+namespace ember {
+
+class Node;
+
+// Draws the canvas straight at the output's resolution: the 1080 x 1920 canvas is scaled to
+// fit and centred, with bars on the long sides.
+class SdlDrawContext : public DrawContext {
+  public:
+    SdlDrawContext(SDL_Renderer* renderer, const std::string& picturesDir,
+                   const std::string& fontDir);
+    // The canvas is 1080 x 1920 unless a taller one is asked for (the contact sheet).
+    void BeginFrame(int outputW, int outputH, float canvasW = 1080, float canvasH = 1920);
+    void DrawTree(const Node& root);
+
+    void Picture(std::string_view name, const Rect& r, const PictureStyle& style) override;
+    void FillRect(const Rect& r, Color c) override;
+    void Text(std::string_view text, const Rect& box, const TextStyle& style) override;
+    Vec2 MeasureText(std::string_view text, float size, bool bold) override;
+
+    // Canvas units to output pixels and back.
+    float Scale() const { return k_; }
+    Vec2 ToCanvas(float px, float py) const;
+    PictureCache& Pictures() { return pictures_; }
+    TextCache& Texts() { return texts_; }
+    int drawCalls = 0;
+
+  private:
+    struct PxRect {
+        float x, y, w, h;
+    };
+    PxRect ToPixels(const Rect& r) const;
+    void DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e, const PxRect& d);
+    SDL_Renderer* renderer_;
+    PictureCache pictures_;
+    TextCache texts_;
+    int w_ = 0, h_ = 0;
+    float k_ = 1;
+};
+
+}  // namespace ember

@@ -1,0 +1,75 @@
+#include "engine/tilemap/Tilemap.h"
+
+#include <cmath>
+
+#include "engine/render/DrawContext.h"
+#include "engine/scene/Node.h"
+
+namespace ember {
+
+Tilemap::Layer* Tilemap::LayerAt(int layer) {
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) return nullptr;
+    return &layers_[static_cast<std::size_t>(layer)];
+}
+
+void Tilemap::SetCell(int layer, int x, int y, std::string picture) {
+    if (Layer* l = LayerAt(layer)) (*l)[{x, y}] = std::move(picture);
+}
+
+void Tilemap::ClearCell(int layer, int x, int y) {
+    if (Layer* l = LayerAt(layer)) l->erase({x, y});
+}
+
+void Tilemap::ClearAll(int layer) {
+    if (Layer* l = LayerAt(layer)) l->clear();
+}
+
+const std::string* Tilemap::CellAt(int layer, int x, int y) const {
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) return nullptr;
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    auto it = l.find({x, y});
+    return it == l.end() ? nullptr : &it->second;
+}
+
+std::size_t Tilemap::CellCount(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) return 0;
+    return layers_[static_cast<std::size_t>(layer)].size();
+}
+
+std::pair<int, int> Tilemap::WorldToCell(Vec2 world) const {
+    Vec2 o = GetNode().WorldPosition();
+    Vec2 s = GetNode().WorldScale();
+    float cw = cellSize * s.x, ch = cellSize * s.y;
+    return {static_cast<int>(std::floor((world.x - o.x) / cw)),
+            static_cast<int>(std::floor((world.y - o.y) / ch))};
+}
+
+Vec2 Tilemap::CellCenter(int x, int y) const {
+    Vec2 o = GetNode().WorldPosition();
+    Vec2 s = GetNode().WorldScale();
+    return {o.x + (static_cast<float>(x) + 0.5f) * cellSize * s.x,
+            o.y + (static_cast<float>(y) + 0.5f) * cellSize * s.y};
+}
+
+void Tilemap::Draw(DrawContext& dc) const {
+    Vec2 o = GetNode().WorldPosition();
+    Vec2 s = GetNode().WorldScale();
+    float cw = cellSize * s.x, ch = cellSize * s.y;
+    if (cw <= 0 || ch <= 0) return;
+    // Only the cells on the canvas (1080 x 1920 around the origin) are drawn.
+    int y0 = static_cast<int>(std::floor((-960 - o.y) / ch)) - 1;
+    int y1 = static_cast<int>(std::ceil((960 - o.y) / ch)) + 1;
+    PictureStyle st;
+    st.tint = GetNode().WorldColor();
+    for (const Layer& l : layers_) {
+        for (auto it = l.lower_bound({INT32_MIN, 0}); it != l.end(); ++it) {
+            auto [x, y] = it->first;
+            if (y < y0 || y > y1) continue;
+            Rect r{o.x + static_cast<float>(x) * cw, o.y + static_cast<float>(y) * ch, cw, ch};
+            if (r.x > 540 || r.x + r.w < -540) continue;
+            dc.Picture(it->second, r, st);
+        }
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/scene/Behaviour.h"
+
+namespace ember {
+
+// Decides for everything under it whether pointers hit it, and whether its controls can be
+// pressed.
+class HitGroup : public Behaviour {
+  public:
+    EMBER_FIELDS(HitGroup, blocksHits, interactable)
+    bool blocksHits = true;
+    bool interactable = true;
+    // Whether a node is reachable and pressable through every group above it.
+    static bool HitsAllowed(const Node& n);
+    static bool InteractableAt(const Node& n);
+};
+
+}  // namespace ember

@@ -1,0 +1,9 @@
+#pragma once
+namespace ember {
+class Scene;
+}
+
+// The title screen: the game's name, its version and a glowing ember over the dark.
+struct TitleScreen {
+    static void Build(ember::Scene& scene);
+};

@@ -1,0 +1,54 @@
+#include "game/scenes/Ui.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+using namespace ember;
+
+namespace Ui {
+
+Node* Box(Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
+    Node* n = parent->AddChild(name);
+    n->position = pos;
+    n->size = size;
+    return n;
+}
+
+Image& Picture(Node* parent, const std::string& name, const std::string& picture, Vec2 pos,
+               Vec2 size) {
+    return Box(parent, name, pos, size)->Add<Image>(picture);
+}
+
+Image& Fill(Node* parent, const std::string& name, Color c, Vec2 pos, Vec2 size) {
+    Node* n = Box(parent, name, pos, size);
+    n->color = c;
+    return n->Add<Image>();
+}
+
+Label& Text(Node* parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
+            float fontSize, Color color, Align align) {
+    auto& l = Box(parent, name, pos, size)->Add<Label>(text, fontSize);
+    l.textColor = color;
+    l.align = align;
+    return l;
+}
+
+Button& PushButton(Node* parent, const std::string& name, const std::string& caption, Vec2 pos,
+                   Vec2 size, const std::string& family, std::function<void()> onPress) {
+    Node* n = Box(parent, name, pos, size);
+    n->Add<Image>(family);
+    auto& b = n->Add<Button>();
+    b.picture = family;
+    b.pressedPicture = family + ".pressed";
+    b.inertPicture = family + ".inert";
+    b.onPress = std::move(onPress);
+    if (!caption.empty()) {
+        auto& l = Text(n, "caption", caption, {0, 4}, size, size.y * 0.42f);
+        l.bold = true;
+    }
+    return b;
+}
+
+}  // namespace Ui
