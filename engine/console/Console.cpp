@@ -258,12 +258,13 @@ bool Console::ClickCheck(Node& n, std::string& why) {
     if (auto* b = n.Get<Button>(); b && !b->Pressable())
         return why = n.Path() + " is not pressable", false;
     Vec2 c = n.WorldRect().Center();
-    Node* target = app_.Input().PressTargetAt(*app_.CurrentScene(), c);
-    if (target == &n) return true;
-    if (!target) return why = "nothing at the centre of " + n.Path() + " takes a press", false;
-    if (Within(&n, target)) return why = n.Path() + " is not pressable", false;
-    why = n.Path() + " is covered by " + target->Path();
-    return false;
+    Scene& scene = *app_.CurrentScene();
+    Node* hit = app_.Input().HitTest(scene, c);
+    if (!hit) return why = "nothing at the centre of " + n.Path() + " takes a press", false;
+    if (!Within(&n, hit)) return why = n.Path() + " is covered by " + hit->Path(), false;
+    if (app_.Input().PressTargetAt(scene, c) != &n)
+        return why = n.Path() + " is not pressable", false;
+    return true;
 }
 
 Console::Result Console::Click(const std::string& path, std::string& why) {
