@@ -127,6 +127,10 @@ Console::Result Console::Exec(const std::vector<std::string>& t, std::string& wh
         out_ << Join(t, 1, t.size()) << std::endl;
         return Result::Ok;
     }
+    if (cmd == "quit") {
+        app_.Quit();
+        return Result::Ok;
+    }
     if (cmd == "scene") {
         if (!need(2, "scene NAME")) return Result::Error;
         if (!app_.LoadSceneNow(Unquote(t[1]))) return why = "no scene named " + t[1], Result::Error;
