@@ -6,12 +6,18 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config git
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-noto-core nodejs npm)
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-noto-core)
 
 missing=()
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+            awk '/install ok installed/ {print $1}' | sed 's/:.*//')
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    grep -qx "$p" <<<"$installed" || missing+=("$p")
 done
+# Node may come from Debian or from elsewhere: only its commands matter.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    missing+=(nodejs npm)
+fi
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     sudo_cmd=()
