@@ -1,0 +1,157 @@
+#include "game/profile/ProfileStore.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "game/profile/ProfileKeys.h"
+
+using ember::StoreKind;
+using ember::StoreValue;
+
+namespace {
+
+ProfileStore* current = nullptr;
+
+// An older version kept 14 claim flags (27 characters); 18 flags take 35.
+constexpr size_t kOldClaimLength = 34;
+constexpr std::string_view kFourMoreClaims = ",0,0,0,0";
+
+int32_t ParseElement(std::string_view text) {
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+std::string JoinList(std::span<const int32_t> values) {
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += ',';
+        text += std::to_string(values[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
+ProfileStore::ProfileStore(ember::KeyValueStore& store) : store_(store) {
+    MigrateAchievementClaim();
+}
+
+ProfileStore::~ProfileStore() {
+    if (current == this) current = nullptr;
+}
+
+ProfileStore& ProfileStore::Current() {
+    if (current) return *current;
+    static ember::KeyValueStore memory;
+    static ProfileStore fallback(memory);
+    return fallback;
+}
+
+void ProfileStore::SetCurrent(ProfileStore* store) {
+    current = store;
+}
+
+const StoreValue* ProfileStore::Stored(std::string_view key, StoreKind kind) const {
+    const StoreValue* value = store_.Find(key);
+    return value && value->kind == kind ? value : nullptr;
+}
+
+int32_t ProfileStore::readInt(std::string_view key, int32_t defaultValue) const {
+    const StoreValue* value = Stored(key, StoreKind::Int);
+    return value ? value->intValue : defaultValue;
+}
+
+float ProfileStore::readFloat(std::string_view key, float defaultValue) const {
+    const StoreValue* value = Stored(key, StoreKind::Float);
+    return value ? value->floatValue : defaultValue;
+}
+
+std::string ProfileStore::readString(std::string_view key, std::string_view defaultValue) const {
+    if (key == kAchievementClaim) MigrateAchievementClaim();
+    const StoreValue* value = Stored(key, StoreKind::String);
+    return value ? value->stringValue : std::string(defaultValue);
+}
+
+bool ProfileStore::contains(std::string_view key) const {
+    return store_.Contains(key);
+}
+
+bool ProfileStore::MayWrite(std::string_view key, StoreKind kind) {
+    std::optional<StoreKind> held = store_.KindOf(key);
+    if (!held) {
+        if (const ProfileKeyInfo* info = FindProfileKey(key)) held = info->kind;
+    }
+    if (!held || *held == kind) return true;
+    if (refusedKeys_.insert(std::string(key)).second) {
+        std::fprintf(stderr, "Profile key \"%.*s\" is of kind %s; refused a write of kind %s.\n",
+                     static_cast<int>(key.size()), key.data(), ember::StoreKindName(*held),
+                     ember::StoreKindName(kind));
+    }
+    return false;
+}
+
+void ProfileStore::writeInt(std::string_view key, int32_t value) {
+    if (MayWrite(key, StoreKind::Int)) store_.SetInt(key, value);
+}
+
+void ProfileStore::writeFloat(std::string_view key, float value) {
+    if (MayWrite(key, StoreKind::Float)) store_.SetFloat(key, value);
+}
+
+void ProfileStore::writeString(std::string_view key, std::string_view value) {
+    if (MayWrite(key, StoreKind::String)) store_.SetString(key, std::string(value));
+}
+
+std::string ProfileStore::ListText(std::string_view key) const {
+    const ProfileKeyInfo* info = FindProfileKey(key);
+    return readString(key, info ? info->stringDefault : std::string_view());
+}
+
+std::vector<int32_t> ProfileStore::ReadList(std::string_view key) const {
+    std::string text = ListText(key);
+    std::vector<int32_t> values;
+    if (text.empty()) return values;
+    std::string_view rest = text;
+    for (;;) {
+        size_t comma = rest.find(',');
+        values.push_back(ParseElement(rest.substr(0, comma)));
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return values;
+}
+
+void ProfileStore::WriteList(std::string_view key, std::span<const int32_t> values) {
+    writeString(key, JoinList(values));
+}
+
+int32_t ProfileStore::ReadListElement(std::string_view key, int index) const {
+    if (index < 0) return 0;
+    std::vector<int32_t> values = ReadList(key);
+    return static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : 0;
+}
+
+void ProfileStore::WriteListElement(std::string_view key, int index, int32_t value) {
+    if (index < 0) return;
+    std::vector<int32_t> values = ReadList(key);
+    if (values.size() <= static_cast<size_t>(index)) values.resize(static_cast<size_t>(index) + 1);
+    values[static_cast<size_t>(index)] = value;
+    WriteList(key, values);
+}
+
+std::optional<StoreValue> ProfileStore::ReadCatalogued(std::string_view key) const {
+    if (key == kAchievementClaim) MigrateAchievementClaim();
+    const ProfileKeyInfo* info = FindProfileKey(key);
+    const StoreValue* stored = store_.Find(key);
+    if (stored && (!info || stored->kind == info->kind)) return *stored;
+    if (info) return info->Default();
+    return std::nullopt;
+}
+
+void ProfileStore::MigrateAchievementClaim() const {
+    const StoreValue* claims = Stored(kAchievementClaim, StoreKind::String);
+    if (claims && claims->stringValue.size() <= kOldClaimLength) {
+        store_.SetString(kAchievementClaim, claims->stringValue + std::string(kFourMoreClaims));
+    }
+}
