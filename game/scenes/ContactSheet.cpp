@@ -20,8 +20,8 @@ int GameSetup::ContactSheet(const AppConfig& config) {
         std::fprintf(stderr, "emberline: cannot start SDL: %s\n", SDL_GetError());
         return 2;
     }
-    constexpr int kColumns = 8;
-    constexpr float kCell = 1080.0f / kColumns, kCellH = kCell + 34;
+    constexpr int kColumns = 12;
+    constexpr float kCell = 1080.0f / kColumns, kCellH = kCell + 24;
     int status = 0;
     {
         Offscreen off;
@@ -37,7 +37,7 @@ int GameSetup::ContactSheet(const AppConfig& config) {
         std::sort(names.begin(), names.end());
         int rows = std::max(1, static_cast<int>((names.size() + kColumns - 1) / kColumns));
         float canvasH = rows * kCellH + 80;
-        int outW = 2160, outH = static_cast<int>(canvasH * 2);
+        int outW = 1800, outH = static_cast<int>(canvasH * 1800 / 1080);
         bool ok = off.Render(
             config.contactSheet, outW, outH,
             [&](SdlDrawContext& dc) {
@@ -48,7 +48,7 @@ int GameSetup::ContactSheet(const AppConfig& config) {
                 dc.Text(std::to_string(names.size()) + " pictures",
                         {-540, canvasH / 2 - 70, 1080, 60}, title);
                 TextStyle label;
-                label.size = 15;
+                label.size = 11;
                 label.color = Ui::kInk;
                 for (std::size_t i = 0; i < names.size(); ++i) {
                     float x = -540 + static_cast<float>(i % kColumns) * kCell;

@@ -32,7 +32,7 @@ bool Offscreen::Ensure(int w, int h, std::string* error) {
 
 bool Offscreen::Render(const std::string& path, int w, int h, const Platform::DrawFn& draw,
                        std::string* error, float canvasW, float canvasH) {
-    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
+    if (w <= 0 || h <= 0 || w > 8192 || h > 16384) {
         if (error) *error = "bad screenshot size";
         return false;
     }
