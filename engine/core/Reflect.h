@@ -33,6 +33,12 @@ bool ParseFloat(std::string_view s, float& out);
 bool ParseInt(std::string_view s, int64_t& out);
 std::string Unquote(std::string_view s);
 
+// Fields may point at classes that the registering file only declares.
+template <class T>
+concept IsComplete = requires {
+    sizeof(T);
+};
+
 template <class T>
 struct IsSequence : std::false_type {};
 template <class E, class A>
@@ -70,10 +76,13 @@ bool AccessScalar(T& v, FieldOp& op) {
     } else if constexpr (std::is_pointer_v<T>) {
         using P = std::remove_cv_t<std::remove_pointer_t<T>>;
         if (op.kind == FieldOp::Set) return op.error = "is a reference and cannot be set", false;
-        if constexpr (std::is_base_of_v<Node, P>) {
+        if constexpr (std::is_same_v<Node, P>) {
             op.text = v ? QuoteString(NodeName(v)) : "null";
-        } else if constexpr (std::is_base_of_v<Behaviour, P>) {
-            op.text = v ? QuoteString(BehaviourName(v)) : "null";
+        } else if constexpr (IsComplete<P>) {
+            if constexpr (std::is_base_of_v<Behaviour, P>)
+                op.text = v ? QuoteString(BehaviourName(v)) : "null";
+            else
+                op.text = v ? "set" : "null";
         } else {
             op.text = v ? "set" : "null";
         }

@@ -1,0 +1,120 @@
+// The tile content loader: a bad tiles file stops start-up with one line that names the file,
+// the record and the field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/run/TileCatalogue.h"
+
+namespace {
+
+using nlohmann::json;
+
+json ShippedTiles() {
+    std::ifstream in(EMBER_CONTENT_DIR "/tiles.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str());
+}
+
+TEST(MapRenderContentTest, ShippedTilesLoadWithEveryCodeOfEveryBiome) {
+    TileCatalogue c;
+    std::string error;
+    ASSERT_TRUE(TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json", c, error)) << error;
+    for (const auto& biome : c.biomes) {
+        ASSERT_EQ(biome.size(), 35u);
+        // The codes whose handling the map fixes must be the kinds it expects.
+        EXPECT_TRUE(biome[11].isObjectTrap);
+        EXPECT_EQ(biome[13].typeOfTile, 4);
+        EXPECT_EQ(biome[14].typeOfTile, 4);
+        EXPECT_TRUE(biome[17].isObjectGrave);
+        EXPECT_EQ(biome[26].name, "Merchant");
+        EXPECT_TRUE(biome[27].isTome);
+        EXPECT_EQ(biome[28].name, "Shop");
+    }
+    EXPECT_EQ(c.grocer.name, "Grocer");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.shrines[i].shrineType, i + 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(c.books[i].bookType, i);
+    for (int code : c.easyTiles) EXPECT_EQ(c.biomes[0][code].typeOfTile, 1) << code;
+}
+
+// A name the pictures do not know draws nothing: the map would show holes.
+TEST(MapRenderContentTest, EveryTilePictureExists) {
+    std::ifstream in(EMBER_ASSETS_DIR "/pictures/index.json");
+    ASSERT_TRUE(in) << "the pictures are built with the engine";
+    const json index = json::parse(in);
+    TileCatalogue c;
+    std::string error;
+    ASSERT_TRUE(TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json", c, error)) << error;
+    std::vector<std::string> names(c.graves.begin(), c.graves.end());
+    names.insert(names.end(), c.merchantPictures.begin(), c.merchantPictures.end());
+    names.insert(names.end(), c.shrinePictures.begin(), c.shrinePictures.end());
+    names.insert(names.end(), c.bookPictures.begin(), c.bookPictures.end());
+    const auto addRecord = [&names](const TileCatalogue::Record& r) {
+        names.push_back(r.ground);
+        if (!r.shadow.empty()) names.push_back(r.shadow);
+    };
+    for (const auto& biome : c.biomes) std::for_each(biome.begin(), biome.end(), addRecord);
+    addRecord(c.grocer);
+    std::for_each(c.shrines.begin(), c.shrines.end(), addRecord);
+    std::for_each(c.books.begin(), c.books.end(), addRecord);
+    for (const auto& b : c.forestBosses) names.insert(names.end(), {b.picture, b.shadow});
+    for (const auto& b : c.desertBosses) names.insert(names.end(), {b.picture, b.shadow});
+    for (const auto& b : c.hellBosses) names.insert(names.end(), {b.picture, b.shadow});
+    for (const std::string& name : names) EXPECT_TRUE(index.contains(name)) << name;
+}
+
+TEST(MapRenderContentTest, BadFileNamesFileRecordAndField) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> spoil;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"missing field", [](json& j) { j["forest"][3].erase("ground"); },
+         "tiles.json: forest[3]: field \"ground\": is missing"},
+        {"wrong type", [](json& j) { j["desert"][5]["health"] = "five"; },
+         "tiles.json: desert[5]: field \"health\": is not an integer"},
+        {"misspelt field", [](json& j) { j["hell"][9]["glod"] = 5; },
+         "tiles.json: hell[9]: field \"glod\": is not a known field"},
+        {"moved record", [](json& j) { j["forest"][7]["code"] = 8; },
+         "tiles.json: forest[7]: field \"code\": is 8, expected 7"},
+        {"button out of range", [](json& j) { j["forest"][0]["typeOfTile"] = 9; },
+         "tiles.json: forest[0]: field \"typeOfTile\": is not 1 to 4"},
+        {"short biome", [](json& j) { j["hell"].erase(34); },
+         "tiles.json: hell: must be a list of 35"},
+        {"grave count", [](json& j) { j["graves"].erase(0); },
+         "tiles.json: graves: must be a list of 9"},
+        {"shrine tile", [](json& j) { j["shrines"][2]["tile"]["isTome"] = 1; },
+         "tiles.json: shrines[2].tile: field \"isTome\": is not true or false"},
+        {"easy code", [](json& j) { j["easyTiles"][1] = 28; },
+         "tiles.json: easyTiles[1]: is not a map code from 0 to 27"},
+        {"missing list", [](json& j) { j.erase("hellBosses"); },
+         "tiles.json: field \"hellBosses\": is missing"},
+        {"stray top field", [](json& j) { j["extra"] = 1; },
+         "tiles.json: field \"extra\": is not a known field"},
+    };
+    const json shipped = ShippedTiles();
+    for (const Case& c : cases) {
+        json spoilt = shipped;
+        c.spoil(spoilt);
+        TileCatalogue out;
+        std::string error;
+        EXPECT_FALSE(TileCatalogue::Parse(spoilt.dump(), "tiles.json", out, error)) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+    }
+    TileCatalogue out;
+    std::string error;
+    EXPECT_FALSE(TileCatalogue::Parse("{ not json", "tiles.json", out, error));
+    EXPECT_EQ(error, "tiles.json: is not a JSON object");
+    EXPECT_FALSE(TileCatalogue::Load("/nonexistent/tiles.json", out, error));
+    EXPECT_EQ(error, "tiles.json: cannot be read (/nonexistent/tiles.json)");
+}
+
+}  // namespace
