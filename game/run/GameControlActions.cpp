@@ -1,0 +1,307 @@
+// Acting on the faced cell: resolving it and, by its kind, walking on, fighting, offering
+// something to take, revealing a smoke or opening a panel.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/ui/Image.h"
+#include "game/combat/EnemyPrefabStats.h"
+#include "game/profile/ProfileStore.h"
+#include "game/run/GameControl.h"
+#include "game/run/MapRender.h"
+#include "game/run/SingleTileProperties.h"
+#include "game/run/StatsControler.h"
+
+using namespace ember;
+
+namespace {
+constexpr float kCell = 216.758f;
+
+void Show(Node* n, bool shown) {
+    if (n) n->SetActive(shown);
+}
+
+void AddToProfile(const std::string& key, int32_t n) {
+    ProfileStore& p = ProfileStore::Current();
+    p.writeInt(key, p.readInt(key, 0) + n);
+}
+
+template <class T>
+const T* At(const std::vector<T>& v, int32_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)]
+                                                            : nullptr;
+}
+}  // namespace
+
+void GameControl::GoAction() {
+    if (buttonTimer >= 0) return;
+    int32_t code = CodeAt(playerPosition, playerRow);
+    if (code == 13 || code == 14) return;
+    Node* tile = TileAt(playerPosition, playerRow);
+    auto* rec = tile ? tile->Get<SingleTileProperties>() : nullptr;
+    if (!rec) return;
+    startingPoint = playerPosition;
+    activeTileObject = tile;
+    ResolveAction();
+    if (IsEnemy(tile)) {
+        // Fights arrive with the combat manager; until it is wired the hero walks past.
+        if (!combatManager) return StepForward();
+        playerInCombat = false;
+        Play(combatStartAudio);
+        StartRoutine(ChooseCombatType());
+        return;
+    }
+    if (statsControler) statsControler->UpdateAllStats();
+    Show(hideButtons, true);
+    ActOnTile(tile, *rec);
+}
+
+void GameControl::ActOnTile(Node* tile, SingleTileProperties& t) {
+    (void)tile;
+    // Rows whose other side is not wired yet (items, shop, merchant, book, well) walk on.
+    bool items = inventory != nullptr;
+    if ((t.isGoldenChestOpen || t.isIronChest) && t.isMimicSpawning) {
+        const Node* const* mimic = At(enemySpawningObject, 4);
+        if (!combatManager || !mimic || !*mimic) return StepForward();
+        Play(enemyAppearAudio);
+        if (const std::string* g = At(enemySpawningTiles, 2)) SetGround(*g, nullptr);
+        ReplaceTileObject(const_cast<Node*>(*mimic));
+        playerInCombat = false;
+        BeginFight(activeTileObject);
+        StartRoutine(ChooseCombatType());
+        return;
+    }
+    if (t.isIronChest || t.isGoldenChestOpen) {
+        if (!items) return StepForward();
+        if (t.isGoldenChestOpen && statsControler) {
+            statsControler->openChestCount += 1;
+            AddToProfile("goldchAch", 1);
+        }
+        return Offer(foundItemPicture, 4);
+    }
+    if (t.tileName == "Shop" || t.tileName == "Merchant" || t.tileName == "Grocer")
+        return StepForward();  // the shop and the merchants arrive with trading
+    if (t.isTome || t.isLuckyWell) return StepForward();  // the book and well panels come later
+    if (t.tileName == "Smoke") return Smoke();
+    if (t.isObjectGrave) {
+        AddToProfile("graveAch", 1);
+        if (t.ghostSpawning) return Ghost(true);
+        return items ? FoundItem(foundItemPicture) : StepForward();
+    }
+    if (t.isObjectDeadCorpse) {
+        AddToProfile("graveAch", 1);
+        if (statsControler) statsControler->deadCorpseCount += 1;
+        if (t.ghostSpawning) return Ghost(false);
+        if (t.goldSpawning) return Gold();
+        return items ? FoundItem(foundItemPicture) : StepForward();
+    }
+    StepForward();
+}
+
+void GameControl::SetGround(const std::string& ground, const std::string* shadow) {
+    if (!mapRender) return;
+    if (Tilemap* g = tileMap ? tileMap : mapRender->gameTileMap)
+        g->SetCell(mapRender->groundLayer, playerPosition, playerRow, ground);
+    if (!shadow) return;
+    if (Tilemap* s = shadowTileMap ? shadowTileMap : mapRender->shadowTileMap)
+        s->SetCell(mapRender->shadowLayer, playerPosition, playerRow, *shadow);
+}
+
+void GameControl::ReplaceTileObject(Node* tmpl) {
+    if (!mapRender || !tmpl) return;
+    auto& cols = mapRender->tileObjectArrayMap;
+    if (playerPosition < 0 || static_cast<std::size_t>(playerPosition) >= cols.size()) return;
+    auto& col = cols[static_cast<std::size_t>(playerPosition)];
+    if (playerRow < 0 || static_cast<std::size_t>(playerRow) >= col.size()) return;
+    // The cell refers to the template itself: what a later resolution sets on it stays set.
+    col[static_cast<std::size_t>(playerRow)] = tmpl;
+    activeTileObject = tmpl;
+}
+
+void GameControl::Offer(const std::string& ground, int32_t shadowIndex) {
+    IsInventoryFull();
+    SetGround(ground, At(utilityShadowsTiles, shadowIndex));
+    Play(itemAppearAudio);
+    playerInItemView = false;
+    HideMoveArrows();
+    Show(ItemApproveButton, true);
+    StartRoutine(ItemTypeWait());
+}
+
+void GameControl::FoundItem(const std::string& ground) {
+    Offer(ground, 4);
+}
+
+void GameControl::Gold() {
+    std::string ground = mapRender && mapRender->prefabTilesArray.size() > 9
+                             ? mapRender->prefabTilesArray[9]
+                             : std::string();
+    SetGround(ground, At(utilityShadowsTiles, 3));
+    playerInItemView = false;
+    HideMoveArrows();
+    playerReciveGolds = true;
+    Show(ItemApproveButton, true);
+    Play(itemAppearAudio);
+    StartRoutine(ItemTypeWait());
+}
+
+void GameControl::Ghost(bool grave) {
+    int32_t index = playerRow < 40   ? (grave ? 0 : 1)
+                    : playerRow < 80 ? (grave ? 2 : 3)
+                                     : (grave ? 5 : 6);
+    const Node* const* ghost = At(enemySpawningObject, index);
+    if (!combatManager || !ghost || !*ghost) return StepForward();
+    Play(enemyAppearAudio);
+    if (const std::string* g = At(enemySpawningTiles, grave ? 0 : 1))
+        SetGround(*g, At(utilityShadowsTiles, grave ? 0 : 1));
+    ReplaceTileObject(const_cast<Node*>(*ghost));
+    playerInCombat = false;
+    BeginFight(activeTileObject);
+    StartRoutine(ChooseCombatType());
+}
+
+void GameControl::Smoke() {
+    int32_t a = Random::Game().Range(0, 9);
+    bool enemy = a == 3 || a >= 6;
+    Play(enemy ? enemyAppearAudio : itemAppearAudio);
+    if (statsControler) statsControler->smokeCount += 1;
+    bool forest = playerRow <= 40, desert = playerRow > 40 && playerRow <= 80;
+    const auto& grounds = forest   ? smokeSpawningTiles
+                          : desert ? desertSmokeSpawningTiles
+                                   : hellSmokeSpawningTiles;
+    const auto& shadows = forest   ? smokeSpawningShadows
+                          : desert ? smokeSpawningShadowsDesert
+                                   : smokeSpawningShadowsHell;
+    const auto& objects = forest   ? smokeSpawningObject
+                          : desert ? desertSmokeSpawningObject
+                                   : hellSmokeSpawningObject;
+    Node* const* content = At(objects, a);
+    if (!content || !*content) return StepForward();
+    if (const std::string* g = At(grounds, a)) SetGround(*g, At(shadows, a));
+    ReplaceTileObject(*content);
+    playerInItemView = false;
+    HideMoveArrows();
+    Show(ItemApproveButton, true);
+    StartRoutine(SmokeWait());
+}
+
+void GameControl::StepForward() {
+    buttonTimer = 60;
+    Cue("GoGo");
+    playerInItemView = true;
+    Play(walkAudio);
+    if (statsControler) statsControler->scoreStats += 1;
+    StartRoutine(TimeDelay(0.58f));
+    Advance();
+}
+
+void GameControl::Advance() {
+    playerRow += 1;
+    newGridPosition.y -= kCell;
+    newBackgroundPosition.y -= kCell;
+    if (!mapRender) return;
+    int32_t left = playerRow - 1;
+    Tilemap* g = tileMap ? tileMap : mapRender->gameTileMap;
+    Tilemap* s = shadowTileMap ? shadowTileMap : mapRender->shadowTileMap;
+    for (int32_t x = 0; x < static_cast<int32_t>(mapRender->map.size()); ++x) {
+        if (g) g->ClearCell(mapRender->groundLayer, x, left);
+        if (s) s->ClearCell(mapRender->shadowLayer, x, left);
+    }
+}
+
+void GameControl::ResolveAction() {
+    Node* tile = activeTileObject;
+    auto* rec = tile ? tile->Get<SingleTileProperties>() : nullptr;
+    if (rec) {
+        rec->statsControler = statsControler;
+        rec->gameControl = this;
+        rec->TileResolve();
+    }
+    if (StatsControler* s = statsControler) {
+        bool either = s->potionIsArmor || s->potionIsMagic;
+        if (s->potionIsArmor && s->potionResistTimer <= 0) {
+            s->potionIsArmor = false;
+            s->armor -= 1;
+            Show(s->buffVisObject, false);
+        }
+        if (s->potionIsMagic && s->potionResistTimer <= 0) {
+            s->potionIsMagic = false;
+            s->mResist -= 1;
+            Show(s->buffVisObject, false);
+        }
+        if (either) s->potionResistTimer -= 1;
+        if (s->speedBuffActive) {
+            s->speedBuffActive = false;
+            s->moveSpeed -= 15;
+        }
+    }
+    if (IsEnemy(tile)) BeginFight(tile);
+}
+
+void GameControl::BeginFight(Node* enemyTile) {
+    // The fight itself (the tile's name and enemy record handed to the combat manager) is the
+    // combat subsystem's; without it GoAction walks past enemies instead of waiting here.
+    (void)enemyTile;
+}
+
+void GameControl::ItemApproveClick() {
+    // Items go into the first free inventory slot once the inventory is wired; without a free
+    // slot (or an inventory) the offered item is lost.
+    Show(inventoryisFullText, false);
+    Show(ItemApproveButton, false);
+    playerInItemView = true;
+}
+
+void GameControl::IsInventoryFull() {
+    Show(inventoryisFullText, false);
+}
+
+void GameControl::ChangeShopInventory() {
+    if (!parentShop) return;
+    if (moveEquipment) {
+        moveEquipment->SetParent(parentShop);
+        moveEquipment->position = {-2, 153.5f};
+    }
+    if (moveInventory) {
+        moveInventory->SetParent(parentShop);
+        moveInventory->position = {-2, -171.2f};
+    }
+    if (moveViewer) moveViewer->SetParent(parentShop);
+}
+
+Routine GameControl::TimeDelay(float waitTime) {
+    co_await Wait(waitTime);
+    Show(hideButtons, false);
+}
+
+Routine GameControl::ChooseCombatType() {
+    co_await WaitUntil([this] { return playerInCombat; });
+    if (statsControler) statsControler->scoreStats += 1;
+    buttonTimer = 60;
+    Cue("GoGo");
+    Play(walkAudio);
+    StartRoutine(TimeDelay(1));
+    Show(hideButtons, true);
+    Advance();
+}
+
+Routine GameControl::ItemTypeWait() {
+    co_await WaitUntil([this] { return playerInItemView; });
+    buttonTimer = 60;
+    if (statsControler) statsControler->scoreStats += 1;
+    Cue("GoGo");
+    Play(walkAudio);
+    StartRoutine(TimeDelay(1));
+    if (playerReciveGolds && statsControler) {
+        playerReciveGolds = false;
+        statsControler->goldsStats += 3;
+        statsControler->goldCount += 3;
+        statsControler->UpdateAllStats();
+    }
+    Advance();
+}
+
+Routine GameControl::SmokeWait() {
+    co_await WaitUntil([this] { return playerInItemView; });
+    GoAction();
+}

@@ -1,0 +1,108 @@
+// Resolving a tile when the hero acts on it: its rewards, traps, shrine blessing and the rolled
+// contents of graves, corpses and chests.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "game/profile/ProfileStore.h"
+#include "game/run/GameControl.h"
+#include "game/run/SingleTileProperties.h"
+#include "game/run/StatsControler.h"
+
+using namespace ember;
+
+namespace {
+
+void PlaySound(AudioSource* a) {
+    if (a) a->Play();
+}
+
+// The blessing carried so far is taken back as one attribute point (and 5 health for vitality)
+// before the new one is given.
+void Bless(StatsControler& s, const SingleTileProperties& t) {
+    int32_t old = s.activeShrine;
+    s.strStats += old == 1 ? -1 : t.strPlus;
+    s.intStats += old == 3 ? -1 : t.intPlus;
+    s.vitStats += old == 2 ? -1 : t.vitPlus;
+    s.agiStats += old == 4 ? -1 : t.agiPlus;
+    if (old == 2) {
+        s.healthStats -= 5;
+        if (s.healthStats <= 0) s.healthStats = 1;
+        s.healthMaxStats -= 5;
+    } else {
+        s.healthStats += static_cast<float>(t.healthShrine);
+        s.healthMaxStats += static_cast<float>(t.maxHp);
+    }
+    s.activeShrine = t.shrineType;
+}
+
+}  // namespace
+
+void SingleTileProperties::TileResolve() {
+    Scene* scene = GetScene();
+    if (Node* gm = scene ? scene->Find("GameManager") : nullptr) {
+        if (auto* sc = gm->Get<StatsControler>()) statsControler = sc;
+        if (auto* gc = gm->Get<GameControl>()) gameControl = gc;
+    }
+    // Templates standing in a cell (smoke contents, ghosts) are not in the scene: the run driver
+    // hands them its own references.
+    if (!statsControler) return;
+    StatsControler& s = *statsControler;
+    ProfileStore& profile = ProfileStore::Current();
+
+    s.goldsStats += gold;
+    s.goldCount += gold;
+    s.diamondsStats += diamond;
+    s.diamondCount += diamond;
+    if (s.actionPointsStats < s.maxActionPointsStats) s.actionPointsStats += actionPoints;
+    profile.writeInt("diamonds", profile.readInt("diamonds", 0) + diamond);
+    RollItems();
+    if (isCollectSound && gameControl)
+        PlaySound(xp > 0 || tileName == "Health Orb" ? gameControl->eatSound
+                                                     : gameControl->pickUpAudio);
+    if (s.healthStats < s.healthMaxStats - static_cast<float>(health))
+        s.healthStats += static_cast<float>(health);
+    else
+        s.healthStats = s.healthMaxStats;
+    s.xpStats += static_cast<float>(xp);
+
+    if (shrineType != 0) {
+        s.shrineVisited += 1;
+        if (shrineType != s.activeShrine) {
+            profile.WriteListElement("shrineAch", shrineType - 1, 1);
+            ShrineTaken(s.activeShrine == 0);
+            Bless(s, *this);
+        }
+    }
+    if (isObjectTrap) Trap(s);
+    if (isObjectGrave && Random::Game().Range(0, 1) == 0) ghostSpawning = true;
+    if (isObjectDeadCorpse) {
+        int32_t r = Random::Game().Range(0, 2);
+        if (r == 1) goldSpawning = true;
+        if (r == 0) ghostSpawning = true;
+    }
+    if (isIronChest) isMimicSpawning = Random::Game().Range(0, 15) == 0;
+    // Golden chests and keys need the inventory's slots; without them a chest stays shut and a
+    // key is lost.
+}
+
+void SingleTileProperties::RollItems() {
+    // Both indexes are drawn over the inventory's catalogues, which come with the inventory.
+    if (gameControl) {
+        gameControl->itemTypeInt = randomItem;
+        gameControl->goldItemTypeInt = randomGoldItem;
+    }
+}
+
+void SingleTileProperties::ShrineTaken(bool firstBlessing) {
+    // The shrine badge (its sound and the sliding buttons) belongs to the shrine display.
+    (void)firstBlessing;
+}
+
+void SingleTileProperties::Trap(StatsControler& s) {
+    int32_t d = Random::Game().Range(trapDamage + 1, trapDamage + 5);
+    ProfileStore& profile = ProfileStore::Current();
+    profile.writeInt("fearlessAch", profile.readInt("fearlessAch", 0) + d);
+    s.healthStats -= static_cast<float>(d);
+    lastTrapDamage = d;
+    if (gameControl) PlaySound(gameControl->attackAudio);
+}
