@@ -158,12 +158,13 @@ void InputSystem::Key(Scene& scene, const std::string& name) {
     }
     std::string control = name == "backspace" ? "back" : name;
     controls_.insert(control);
-    // The topmost shown, pressable button bound to the control takes it.
+    // A shown, pressable button bound to the control takes it, as a press at its centre would:
+    // a button under an overlay is not pressed by its key either.
     Button* target = nullptr;
     for (Behaviour* b : scene.Behaviours()) {
         auto* btn = dynamic_cast<Button*>(b);
         if (btn && btn->shortcut == control && btn->Pressable() &&
-            HitGroup::HitsAllowed(btn->GetNode()))
+            PressTargetAt(scene, btn->GetNode().WorldRect().Center()) == &btn->GetNode())
             target = btn;
     }
     if (target) target->Press();

@@ -12,16 +12,21 @@ Tilemap::Layer* Tilemap::LayerAt(int layer) {
     return &layers_[static_cast<std::size_t>(layer)];
 }
 
+void Tilemap::Recount(int layer) {
+    cellCounts[static_cast<std::size_t>(layer)] =
+        static_cast<int32_t>(layers_[static_cast<std::size_t>(layer)].size());
+}
+
 void Tilemap::SetCell(int layer, int x, int y, std::string picture) {
-    if (Layer* l = LayerAt(layer)) (*l)[{x, y}] = std::move(picture);
+    if (Layer* l = LayerAt(layer)) (*l)[{x, y}] = std::move(picture), Recount(layer);
 }
 
 void Tilemap::ClearCell(int layer, int x, int y) {
-    if (Layer* l = LayerAt(layer)) l->erase({x, y});
+    if (Layer* l = LayerAt(layer)) l->erase({x, y}), Recount(layer);
 }
 
 void Tilemap::ClearAll(int layer) {
-    if (Layer* l = LayerAt(layer)) l->clear();
+    if (Layer* l = LayerAt(layer)) l->clear(), Recount(layer);
 }
 
 const std::string* Tilemap::CellAt(int layer, int x, int y) const {

@@ -13,9 +13,12 @@ namespace ember {
 // cell (0, 0); cell (x, y) covers [x, x+1) x [y, y+1) cells from there. Layer 0 draws first.
 class Tilemap : public Behaviour {
   public:
-    EMBER_FIELDS(Tilemap, cellSize)
-    explicit Tilemap(int layerCount = 2) : layers_(static_cast<std::size_t>(layerCount)) {}
+    EMBER_FIELDS(Tilemap, cellSize, cellCounts)
+    explicit Tilemap(int layerCount = 2)
+        : cellCounts(static_cast<std::size_t>(layerCount)),
+          layers_(static_cast<std::size_t>(layerCount)) {}
     float cellSize = 216.758f;
+    std::vector<int32_t> cellCounts;  // pictures set in each layer
 
     void SetCell(int layer, int x, int y, std::string picture);
     void ClearCell(int layer, int x, int y);
@@ -32,6 +35,7 @@ class Tilemap : public Behaviour {
   private:
     using Layer = std::map<std::pair<int, int>, std::string>;
     Layer* LayerAt(int layer);
+    void Recount(int layer);
     std::vector<Layer> layers_;
 };
 

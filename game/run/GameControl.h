@@ -96,8 +96,9 @@ class GameControl : public ember::Behaviour {
     ember::Node *parentShop = nullptr, *parentInventory = nullptr;
     // The eight hero figures, in class order; each takes the cues and the "SkinNo" parameter.
     std::array<ember::Animator*, 8> heroFigures{};
-    float badgeUpY = 1775.952f;
-    float badgeDownY = 1848.552f;
+    // The enemy level badge slides down into view over an enemy and back up behind the HUD.
+    float badgeShownY = 430;
+    float badgeHiddenY = 700;
 
     // Spawn lists (scene data).
     std::vector<std::string> enemySpawningTiles;    // 0 grave ghost, 1 corpse ghost, 2 mimic

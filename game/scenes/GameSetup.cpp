@@ -1,11 +1,19 @@
 #include "game/scenes/GameSetup.h"
 
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/app/App.h"
+#include "engine/app/Paths.h"
+#include "engine/audio/Audio.h"
 #include "engine/console/Console.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/RunContent.h"
 #include "game/scenes/TitleScreen.h"
 #include "game/scenes/WidgetTestScene.h"
 
@@ -13,18 +21,51 @@ using namespace ember;
 
 namespace {
 std::unique_ptr<ProfileStore> gProfile;
+
+std::string AudioCacheDir() {
+    char* pref = SDL_GetPrefPath("Emberline", "Emberline");
+    std::string dir = pref ? std::string(pref) + "audio-cache" : Paths::Cache();
+    SDL_free(pref);
+    return dir;
 }
+}  // namespace
 
 void GameSetup::Install(App& app) {
     app.RegisterScene("MainMenu", TitleScreen::Build);
     app.RegisterScene("WidgetTest", WidgetTestScene::Build);
+    app.RegisterScene("GameScene", GameScene::Build);
     app.onStarted = [&app] {
+        std::string error;
+        // A bad content file stops the game before anything is shown, naming file and field.
+        if (!RunContent::LoadShared(Paths::Content(), error)) {
+            std::fprintf(stderr, "emberline: %s\n", error.c_str());
+            std::exit(2);
+        }
         gProfile = std::make_unique<ProfileStore>(app.Store());
         ProfileStore::SetCurrent(gProfile.get());
+        Audio::soundVolumeProvider = [] {
+            return ProfileStore::Current().readFloat("soundVolume", Audio::kDefaultSoundVolume);
+        };
+        Audio::Init(app.Config().headless, Paths::Content(), AudioCacheDir());
     };
+    app.onFrameEnd.push_back([](float dt) { Audio::Advance(dt); });
     app.onShutdown = [] {
+        Audio::Shutdown();
+        Audio::soundVolumeProvider = nullptr;
         ProfileStore::SetCurrent(nullptr);
         gProfile.reset();
+    };
+    Console::AddCommand("tile", [&app](const std::vector<std::string>& a, std::string& why) {
+        int64_t x = 0, y = 0;
+        if (a.size() != 3 || !ParseInt(a[0], x) || !ParseInt(a[1], y))
+            return why = "usage: tile X Y ID", false;
+        return GameScene::SetTile(*app.CurrentScene(), static_cast<int>(x), static_cast<int>(y),
+                                  Unquote(a[2]), why);
+    });
+    Console::soundLog = [] {
+        std::vector<std::pair<std::string, float>> out;
+        for (const auto& r : Audio::TakePlayedLog()) out.emplace_back(r.name, r.volume);
+        return out;
     };
     Console::prefCatalogue = [](std::string_view key) -> std::optional<Console::PrefInfo> {
         const ProfileKeyInfo* k = FindProfileKey(key);

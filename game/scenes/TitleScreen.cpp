@@ -1,9 +1,13 @@
 #include "game/scenes/TitleScreen.h"
 
+#include "engine/app/App.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/profile/ProfileStore.h"
 #include "game/scenes/Breathe.h"
+#include "game/scenes/RunContent.h"
 #include "game/scenes/Ui.h"
 
 using namespace ember;
@@ -21,4 +25,24 @@ void TitleScreen::Build(Scene& scene) {
              Ui::kDimInk);
     // The ember breathes slowly so the screen never looks frozen.
     scene.Find("logo")->Add<Breathe>();
+    // Until the hero selection screen is built, Play starts a Knight on the chosen difficulty,
+    // writing what hero selection would write.
+    auto& play = Ui::PushButton(&root, "playButton", "Play", {0, -520}, {520, 170},
+                                "ui.button.green", [] { TitleScreen::StartRun(0); });
+    play.shortcut = "action";
+}
+
+void TitleScreen::StartRun(int heroClass) {
+    ProfileStore& p = ProfileStore::Current();
+    if (const HeroClassEntry* h = RunContent::Get().heroes.Find(heroClass)) {
+        p.writeInt("selectedCharacter", heroClass);
+        p.writeInt("strSaved", h->strength);
+        p.writeInt("vitSaved", h->vitality);
+        p.writeInt("intSaved", h->intellect);
+        p.writeInt("agiSaved", h->agility);
+    }
+    static constexpr float kMultipliers[4] = {0.8f, 1.0f, 1.5f, 2.0f};
+    int32_t d = p.readInt("difficulty", 0);
+    p.writeFloat("diffM", kMultipliers[d >= 0 && d < 4 ? d : 0]);
+    App::Get().LoadScene("GameScene");
 }

@@ -6,4 +6,5 @@ class Scene;
 // The title screen: the game's name, its version and a glowing ember over the dark.
 struct TitleScreen {
     static void Build(ember::Scene& scene);
+    static void StartRun(int heroClass);
 };

@@ -1,0 +1,216 @@
+#include "game/scenes/GameScene.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/ui/Image.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/profile/ProfileStore.h"
+#include "game/run/GameControl.h"
+#include "game/run/MapRender.h"
+#include "game/run/SingleTileProperties.h"
+#include "game/run/StatsControler.h"
+#include "game/scenes/Breathe.h"
+#include "game/scenes/GameSceneHud.h"
+#include "game/scenes/GameSceneLayout.h"
+#include "game/scenes/RunContent.h"
+#include "game/scenes/Ui.h"
+
+using namespace ember;
+namespace L = GameSceneLayout;
+
+namespace {
+
+const char* kClassIds[8] = {"knight",    "mage",    "ranger", "king",
+                            "barbarian", "warlock", "rogue",  "templar"};
+const char* kSkinIds[4] = {"basic", "royal", "dragon", "savage"};
+
+// The figure's cues: a hop aside, a step forward, and nothing for idle (it breathes anyway).
+void AddCues(Animator& a) {
+    auto hop = [](float dir) {
+        return [dir](Animator& an) {
+            Node* n = &an.GetNode();
+            an.GetScene()->Tweens().Custom(
+                n,
+                [n, dir](float k) {
+                    n->position.x = dir * 60 * std::sin(k * 3.14159265f);
+                    n->position.y = 40 * std::sin(k * 3.14159265f);
+                },
+                0.5f);
+        };
+    };
+    a.cues["GoLeft"] = hop(-1);
+    a.cues["GoRight"] = hop(1);
+    a.cues["GoGo"] = [](Animator& an) {
+        Node* n = &an.GetNode();
+        an.GetScene()->Tweens().Custom(
+            n, [n](float k) { n->position.y = 55 * std::sin(k * 3.14159265f); }, 0.45f, 0,
+            Ease::OutQuad);
+    };
+    a.cues["GoIdle"] = [](Animator&) {};
+}
+
+void BuildHeroes(Node& root, StatsControler& s, GameControl& g) {
+    Node* heroes = Ui::Box(&root, "heroes", L::kHero, {0, 0});
+    Ui::Picture(heroes, "smallShadow", "shadow.hero", {0, -70}, {200, 110});
+    Ui::Picture(heroes, "bigShadow", "shadow.hero.big", {0, -70}, {260, 130});
+    s.smallShadow = heroes->Find("smallShadow");
+    s.bigShadow = heroes->Find("bigShadow");
+    Node** slots[8] = {&s.playerHeroKnight, &s.playerHeroMage,      &s.playerHeroRanger,
+                       &s.playerHeroKing,   &s.playerHeroBarbarian, &s.playerHeroWarlock,
+                       &s.playerHeroRogue,  &s.playerHeroTemplar};
+    int32_t hero = std::clamp(ProfileStore::Current().readInt("selectedCharacter", 0), 0, 7);
+    int32_t skin =
+        std::clamp(ProfileStore::Current().readInt(std::string(kHeroSkinKeys[hero]), 0), 0, 3);
+    const char* names[8] = {"playerHeroKnight", "playerHeroMage",      "playerHeroRanger",
+                            "playerHeroKing",   "playerHeroBarbarian", "playerHeroWarlock",
+                            "playerHeroRogue",  "playerHeroTemplar"};
+    for (int c = 0; c < 8; ++c) {
+        Node* fig = Ui::Box(heroes, names[c], {0, 0}, {210, 210});
+        Node* look = Ui::Box(fig, "look", {0, 20}, {210, 210});
+        look->Add<Image>(std::string("hero.") + kClassIds[c] + "." +
+                         kSkinIds[c == hero ? skin : 0]);
+        look->Add<Breathe>().amount = 0.025f;
+        auto& anim = fig->Add<Animator>();
+        AddCues(anim);
+        g.heroFigures[static_cast<std::size_t>(c)] = &anim;
+        fig->SetActive(false);
+        *slots[c] = fig;
+    }
+    for (int c = 0; c < 8; ++c)
+        for (int k = 0; k < 4; ++k)
+            s.imageChar.push_back(std::string("portrait.") + kClassIds[c] + "." + kSkinIds[k]);
+}
+
+void BuildMap(Scene& scene, Node& root, MapRender& map, GameControl& g) {
+    const RunContent& content = RunContent::Get();
+    Node* bg = Ui::Box(&root, "backgroundImage", {0, 0}, {1080 * 3, 1920 * 3});
+    bg->color = Color::Rgb(38, 52, 30);
+    bg->Add<Image>();
+    // Cell (7, 0) sits centred on the faced cell's place; the grid moves under the hero.
+    Vec2 origin = L::kFacedCell - Vec2(7.5f * L::kCell, 0.5f * L::kCell);
+    Node* grid = Ui::Box(&root, "gridTemplate", origin, {0, 0});
+    Node* tm = Ui::Box(grid, "tileMap", {0, 0}, {0, 0});
+    auto& tilemap = tm->Add<Tilemap>(2);
+    tilemap.cellSize = L::kCell;
+    Node* objects = Ui::Box(grid, "tileObjects", {0, 0}, {0, 0});
+    map.gameTileMap = &tilemap;
+    map.shadowTileMap = &tilemap;
+    map.groundLayer = 0;
+    map.shadowLayer = 1;
+    map.tileObjectParent = objects;
+    content.tiles.ApplyTo(map, scene);
+    g.tileMap = &tilemap;
+    g.shadowTileMap = &tilemap;
+    g.gridTemplate = grid;
+    g.backgroundImage = bg;
+}
+
+// Ghosts, the mimic and the smoke contents are templates kept by the scene; a cell that shows
+// one refers to the template itself.
+void BuildSpawns(Scene& scene, GameControl& g) {
+    const RunContent& c = RunContent::Get();
+    const char* biomes[3] = {"forest", "desert", "hell"};
+    auto make = [&scene](const std::string& name, const TileCatalogue::Record& r) {
+        Node& t = scene.AddTemplate(name);
+        TileCatalogue::Fill(t.Add<SingleTileProperties>(), r);
+        return &t;
+    };
+    // 0 forest grave ghost, 1 forest corpse ghost, 2 desert grave, 3 desert corpse, 4 mimic,
+    // 5 hell grave, 6 hell corpse.
+    g.enemySpawningObject.clear();
+    for (const char* b : {"forest", "forest", "desert", "desert", "", "hell", "hell"})
+        g.enemySpawningObject.push_back(*b ? make(std::string("ghost.") + b, c.ghost)
+                                           : make("mimic", c.mimic));
+    g.enemySpawningTiles = {"tile.forest.ghost", "tile.forest.ghost", "tile.forest.mimic"};
+    g.utilityShadowsTiles = {"shadow.ghost", "shadow.ghost", "", "shadow.gold", "shadow.item"};
+    std::vector<std::string>* grounds[3] = {&g.smokeSpawningTiles, &g.desertSmokeSpawningTiles,
+                                            &g.hellSmokeSpawningTiles};
+    std::vector<std::string>* shadows[3] = {&g.smokeSpawningShadows, &g.smokeSpawningShadowsDesert,
+                                            &g.smokeSpawningShadowsHell};
+    std::vector<Node*>* objects[3] = {&g.smokeSpawningObject, &g.desertSmokeSpawningObject,
+                                      &g.hellSmokeSpawningObject};
+    for (int b = 0; b < 3; ++b)
+        for (int32_t code : c.smokeCodes[static_cast<std::size_t>(b)]) {
+            const auto& r =
+                c.tiles.biomes[static_cast<std::size_t>(b)][static_cast<std::size_t>(code)];
+            grounds[b]->push_back(r.ground);
+            shadows[b]->push_back(r.shadow);
+            objects[b]->push_back(
+                make(std::string("smoke.") + biomes[b] + "." + std::to_string(code), r));
+        }
+}
+
+AudioSource* Sound(Node& parent, const std::string& name, const std::string& clip) {
+    return &Ui::Box(&parent, name, {0, 0}, {0, 0})->Add<AudioSource>(clip);
+}
+
+void BuildSounds(Node& root, GameControl& g, StatsControler& s) {
+    Node* sounds = Ui::Box(&root, "sounds", {0, 0}, {0, 0});
+    g.walkAudio = Sound(*sounds, "walkAudio", "walk");
+    g.enemyAppearAudio = Sound(*sounds, "enemyAppearAudio", "enemyAppear");
+    g.itemAppearAudio = Sound(*sounds, "itemAppearAudio", "itemAppear");
+    g.pickUpAudio = Sound(*sounds, "PickUpBuyAudio", "pickUp");
+    g.combatStartAudio = Sound(*sounds, "combatStartAudio", "combatStart");
+    g.attackAudio = Sound(*sounds, "attackAudio", "hit");
+    g.eatSound = Sound(*sounds, "eatSound", "eat");
+    g.clickAudio = Sound(*sounds, "ClickAudio", "click");
+    s.levelAudio = Sound(*sounds, "levelAudio", "levelUp");
+    s.fireWorksAudio = Sound(*sounds, "fireWorksAudio", "fireworks");
+}
+
+}  // namespace
+
+void GameScene::Build(Scene& scene) {
+    Node& root = scene.Root();
+    Ui::Fill(&root, "backdrop", Color::Rgb(12, 10, 9), {0, 0}, {1080, 1920});
+    Node* gm = Ui::Box(&root, "GameManager", {0, 0}, {0, 0});
+    auto& stats = gm->Add<StatsControler>();
+    auto& control = gm->Add<GameControl>();
+    auto& map = Ui::Box(&root, "MapRender", {0, 0}, {0, 0})->Add<MapRender>();
+    RunContent::Get().heroes.ApplyTo(stats);
+    control.mapRender = &map;
+    control.statsControler = &stats;
+    stats.gameControl = &control;
+
+    BuildMap(scene, root, map, control);
+    BuildSpawns(scene, control);
+    BuildHeroes(root, stats, control);
+    BuildSounds(root, control, stats);
+    GameSceneHud::Build(scene, stats, control);
+}
+
+bool GameScene::SetTile(Scene& scene, int x, int y, const std::string& id, std::string& why) {
+    auto* map = scene.FindObjectOfType<MapRender>();
+    if (!map) return why = "the run screen is not loaded", false;
+    if (x < 0 || x >= static_cast<int>(map->tileObjectArrayMap.size()) || y < 0 ||
+        y >= static_cast<int>(map->tileObjectArrayMap[static_cast<std::size_t>(x)].size()))
+        return why =
+                   "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the map",
+               false;
+    int32_t biome = 0, code = 0;
+    const RunContent& c = RunContent::Get();
+    if (!c.FindTile(id, biome, code))
+        return why = "no tile with the content id \"" + id + "\"", false;
+    const auto& record =
+        c.tiles.biomes[static_cast<std::size_t>(biome)][static_cast<std::size_t>(code)];
+    MapRender::Templates* lists[3] = {&map->prefabObjectArray, &map->prefabObjectArrayDesert,
+                                      &map->prefabObjectArrayHell};
+    Node* tmpl = (*lists[biome])[static_cast<std::size_t>(code)];
+    Node*& cell = map->tileObjectArrayMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    if (cell && cell->GetScene() == &scene) cell->Destroy();
+    Node* parent = map->tileObjectParent ? map->tileObjectParent : &map->GetNode();
+    cell = scene.Instantiate(*tmpl, parent);
+    map->map[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = code;
+    if (map->gameTileMap) map->gameTileMap->SetCell(map->groundLayer, x, y, record.ground);
+    if (map->shadowTileMap) {
+        if (record.shadow.empty())
+            map->shadowTileMap->ClearCell(map->shadowLayer, x, y);
+        else
+            map->shadowTileMap->SetCell(map->shadowLayer, x, y, record.shadow);
+    }
+    return true;
+}

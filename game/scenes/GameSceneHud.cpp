@@ -1,0 +1,140 @@
+#include "game/scenes/GameSceneHud.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/run/GameControl.h"
+#include "game/run/StatsControler.h"
+#include "game/scenes/GameSceneLayout.h"
+#include "game/scenes/Ui.h"
+
+using namespace ember;
+namespace L = GameSceneLayout;
+
+namespace {
+
+// A bar: its back, the coloured fill the record sets, and the text over it.
+Image* Bar(Node* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& fill,
+           Label** text) {
+    Node* bar = Ui::Box(parent, name, pos, size);
+    bar->Add<Image>("ui.bar.back");
+    Node* f = Ui::Box(bar, name + "Fill", {0, 0}, {size.x - 16, size.y - 16});
+    auto& img = f->Add<Image>(fill);
+    if (text) {
+        *text = &Ui::Text(bar, name + "Text", "", {0, 2}, size, size.y * 0.55f, Ui::kInk);
+        (*text)->bold = true;
+    }
+    return &img;
+}
+
+void BuildTop(Node& root, StatsControler& s) {
+    Node* hud = Ui::Box(&root, "hud", {0, L::kHudTop - L::kHudHeight / 2}, {1080, L::kHudHeight});
+    hud->Add<Image>("ui.panel").raycastTarget = true;
+    Node* frame = Ui::Box(hud, "portraitFrame", {-400, 0}, {230, 230});
+    frame->Add<Image>("ui.frame.common");
+    s.heroImage = &Ui::Picture(frame, "heroImage", "portrait.knight.basic", {0, 0}, {200, 200});
+    s.levelText = &Ui::Text(frame, "levelText", "lvl. 1", {0, -125}, {220, 46}, 36, Ui::kGold);
+    s.levelText->bold = true;
+    s.healthColoredImage =
+        Bar(hud, "healthBar", {90, 95}, {640, 64}, "ui.bar.health", &s.healthText);
+    s.xpColoredImage = Bar(hud, "xpBar", {90, 20}, {640, 44}, "ui.bar.xp", nullptr);
+    Ui::Picture(hud, "goldIcon", "stat.gold", {-190, -70}, {64, 64});
+    s.goldsText =
+        &Ui::Text(hud, "goldsText", "0", {-80, -70}, {160, 60}, 44, Ui::kGold, Align::Left);
+    Ui::Picture(hud, "diamondIcon", "stat.diamond", {60, -70}, {64, 64});
+    s.diamondsText = &Ui::Text(hud, "diamondsText", "0", {170, -70}, {160, 60}, 44,
+                               Color::Rgb(150, 220, 255), Align::Left);
+    Ui::Picture(hud, "energyIcon", "stat.energy", {-190, -130}, {48, 48});
+    Node* pips = Ui::Box(hud, "actionPoints", {40, -130}, {400, 50});
+    for (int i = 0; i < 6; ++i) {
+        Node* pip = Ui::Box(pips, std::to_string(i), {-150.0f + 60.0f * static_cast<float>(i), 0},
+                            {46, 46});
+        pip->Add<Image>(i < 3 ? "ui.pip.active" : "ui.pip.inactive");
+        pip->SetActive(i < 3);
+    }
+    Node* lvl = Ui::Box(&root, "levelUpText", {0, 560}, {700, 90});
+    lvl->Add<Image>("ui.plate.active");
+    Ui::Text(lvl, "caption", "Level up!", {0, 4}, {700, 90}, 56, Ui::kGold).bold = true;
+    lvl->SetActive(false);
+    s.levelUpText = lvl;
+}
+
+void BuildTileName(Node& root, GameControl& g) {
+    Node* badge = Ui::Box(&root, "enemyLevelGui", {0, L::kBadgeHidden}, {260, 86});
+    g.enemyLevelImage = &badge->Add<Image>("ui.level.1");
+    g.enemyLevel = &Ui::Text(badge, "enemyLevel", "Lvl 1", {0, 2}, {240, 80}, 44, Ui::kInk);
+    g.enemyLevel->bold = true;
+    g.enemyLevelGui = badge;
+    g.badgeShownY = L::kBadgeShown;
+    g.badgeHiddenY = L::kBadgeHidden;
+    for (int i = 0; i <= 8; ++i)
+        g.enemyLevelSprites.push_back("ui.level." + std::to_string(i < 1 ? 1 : i));
+    Node* plate = Ui::Box(&root, "tileNamePlate", L::kTileName, {620, 100});
+    g.normalUI = &plate->Add<Image>("ui.panel.light");
+    g.normalUISprite = "ui.panel.light";
+    g.bossUISprite = "ui.panel.boss";
+    g.nameOfTile =
+        &Ui::Text(plate, "nameOfTile", "", {0, 2}, {600, 90}, 50, Color::Rgb(60, 40, 30));
+    g.nameOfTile->bold = true;
+}
+
+Node* Arrow(Node* panel, const std::string& name, Vec2 pos, const std::string& picture,
+            std::function<void()> press, const std::string& key) {
+    if (!press) {
+        Node* n = Ui::Box(panel, name, pos, {220, 220});
+        n->Add<Image>(picture);
+        return n;
+    }
+    Node* n = Ui::Box(panel, name, pos, {220, 220});
+    n->Add<Image>(picture);
+    auto& b = n->Add<Button>();
+    b.onPress = std::move(press);
+    b.shortcut = key;
+    return n;
+}
+
+void BuildMovePanel(Node& root, GameControl& g) {
+    float h = 960 + L::kPanelTop;
+    Node* panel = Ui::Box(&root, "movePanel", {0, L::kPanelTop - h / 2}, {1080, h});
+    panel->Add<Image>("ui.panel").raycastTarget = true;
+    g.leftInactive = Arrow(panel, "leftInactive", {-360, 0}, "ui.arrow.left.inert", nullptr, "");
+    g.rightInactive = Arrow(panel, "rightInactive", {360, 0}, "ui.arrow.right.inert", nullptr, "");
+    g.leftActive = Arrow(
+        panel, "leftActive", {-360, 0}, "ui.arrow.left", [&g] { g.GoLeft(); }, "left");
+    g.rightActive = Arrow(
+        panel, "rightActive", {360, 0}, "ui.arrow.right", [&g] { g.GoRight(); }, "right");
+    Node* action = Ui::Box(panel, "actionButton", {0, 0}, {300, 300});
+    g.actionButtonImage = &action->Add<Image>("ui.action.go");
+    g.actionButton = &action->Add<Button>();
+    g.actionButton->onPress = [&g] { g.GoAction(); };
+    g.actionButton->shortcut = "action";
+    g.actionGo = "ui.action.go";
+    g.actionFight = "ui.action.fight";
+    g.actionTake = "ui.action.take";
+    g.actionCantGo = "ui.action.cant-go";
+    // While the hero moves or an offer is open this sheet lies over the controls.
+    Node* hide = Ui::Box(&root, "hideButtons", panel->position, panel->size);
+    hide->Add<Image>().raycastTarget = true;
+    hide->color = Color::Rgb(0, 0, 0, 70);
+    hide->SetActive(false);
+    g.hideButtons = hide;
+    auto& take = Ui::PushButton(&root, "ItemApproveButton", "Take", {0, L::kPanelTop + 10},
+                                {360, 130}, "ui.button.green", [&g] { g.ItemApproveClick(); });
+    take.shortcut = "action";
+    take.GetNode().SetActive(false);
+    g.ItemApproveButton = &take.GetNode();
+    auto& full = Ui::Text(&root, "inventoryisFullText", "Inventory is full",
+                          {0, L::kPanelTop + 110}, {700, 60}, 40, Color::Rgb(255, 120, 100));
+    full.GetNode().SetActive(false);
+    g.inventoryisFullText = &full.GetNode();
+}
+
+}  // namespace
+
+void GameSceneHud::Build(Scene& scene, StatsControler& stats, GameControl& control) {
+    Node& root = scene.Root();
+    BuildTileName(root, control);
+    BuildTop(root, stats);
+    BuildMovePanel(root, control);
+}

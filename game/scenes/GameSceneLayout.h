@@ -1,0 +1,18 @@
+#pragma once
+// Where things stand on the run screen (canvas units: 1080 x 1920, y up, origin at the centre).
+#include "engine/core/Math.h"
+
+namespace GameSceneLayout {
+
+inline constexpr float kCell = 216.758f;
+// The faced cell's centre; the hero stands one cell below it.
+inline constexpr ember::Vec2 kFacedCell{0, -60};
+inline constexpr ember::Vec2 kHero{0, -60 - kCell};
+inline constexpr float kHudTop = 960;
+inline constexpr float kHudHeight = 330;
+inline constexpr float kPanelTop = -600;  // the move panel fills the canvas below this
+inline constexpr ember::Vec2 kTileName{0, 520};
+inline constexpr float kBadgeShown = 420;   // the enemy level badge when an enemy is faced
+inline constexpr float kBadgeHidden = 700;  // tucked behind the HUD otherwise
+
+}  // namespace GameSceneLayout
