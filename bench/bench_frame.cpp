@@ -21,12 +21,19 @@ void Populate(Scene& s) {
                               "stat.gold"};
     for (int i = 0; i < 300; ++i) {
         Node* n = s.Root().AddChild("n" + std::to_string(i));
-        n->position = {static_cast<float>((i % 10) * 100 - 450), static_cast<float>((i / 10) * 60 - 900)};
+        n->position = {static_cast<float>((i % 10) * 100 - 450),
+                       static_cast<float>((i / 10) * 60 - 900)};
         n->size = {96, 56};
         switch (i % 4) {
-            case 0: n->Add<Image>(pictures[i % 5]); break;
-            case 1: n->Add<Label>("Gold " + std::to_string(i), 30); break;
-            case 2: n->Add<FillBar>().fillAmount = 0.5f; break;
+            case 0:
+                n->Add<Image>(pictures[i % 5]);
+                break;
+            case 1:
+                n->Add<Label>("Gold " + std::to_string(i), 30);
+                break;
+            case 2:
+                n->Add<FillBar>().fillAmount = 0.5f;
+                break;
             default:
                 n->Add<Image>(pictures[(i + 2) % 5]);
                 n->Add<Breathe>();

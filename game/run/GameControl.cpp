@@ -128,13 +128,15 @@ void GameControl::ChangeTileButtonAndText() {
             enemyLevelImage->picture = enemyLevelSprites[static_cast<std::size_t>(level)];
         if (normalUI) normalUI->picture = enemy->isEnemyBoss ? bossUISprite : normalUISprite;
         if (upAnimPlay && enemyLevelGui) {
-            GetScene()->Tweens().Move(enemyLevelGui, {enemyLevelGui->position.x, badgeShownY}, 0.3f);
+            GetScene()->Tweens().Move(enemyLevelGui, {enemyLevelGui->position.x, badgeShownY},
+                                      0.3f);
             upAnimPlay = false;
         }
     } else {
         if (normalUI) normalUI->picture = normalUISprite;
         if (!upAnimPlay && enemyLevelGui) {
-            GetScene()->Tweens().Move(enemyLevelGui, {enemyLevelGui->position.x, badgeHiddenY}, 0.3f);
+            GetScene()->Tweens().Move(enemyLevelGui, {enemyLevelGui->position.x, badgeHiddenY},
+                                      0.3f);
             upAnimPlay = true;
         }
     }
