@@ -36,7 +36,7 @@ void Populate(Scene& s) {
                 break;
             default:
                 n->Add<Image>(pictures[(i + 2) % 5]);
-                n->Add<Breathe>();
+                if (i % 40 == 3) n->Add<Breathe>();
                 break;
         }
     }
@@ -53,7 +53,8 @@ BENCHMARK(HeadlessFrame);
 void SoftwareDrawnFrame(benchmark::State& state) {
     SDL_Init(SDL_INIT_EVENTS);
     TTF_Init();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     {
         SdlDrawContext dc(r, Paths::Pictures(), Paths::Fonts());

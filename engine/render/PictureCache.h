@@ -6,6 +6,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace ember {
 
@@ -23,6 +24,7 @@ class PictureCache {
     struct Entry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        bool opaque = false;  // every pixel fully opaque
     };
 
     PictureCache(SDL_Renderer* renderer, std::string picturesDir);
@@ -33,14 +35,21 @@ class PictureCache {
     const Info* Find(std::string_view name) const;
     // A texture of the picture at least this many pixels on its longer side, or null.
     const Entry* Get(std::string_view name, int pixels);
+    // A texture of exactly w x h pixels (nine-sliced when the picture is), made once the same
+    // size has been asked for on a few frames running: a picture that keeps its size is then
+    // copied without scaling, the fast path of the software renderer. Null until then.
+    const Entry* GetExact(std::string_view name, int w, int h, float borderScale);
     std::size_t Bytes() const { return bytes_; }
     std::size_t PictureCount() const { return index_.size(); }
     const std::unordered_map<std::string, Info>& Index() const { return index_; }
     static int Bucket(int pixels);
+    // Exact sizes are made only for pictures that keep a size over consecutive frames.
+    void BeginFrame() { ++frame_; }
 
   private:
     void LoadIndex();
     void Trim();
+    const Entry* Store(const std::string& key, SDL_Surface* s);
     SDL_Renderer* renderer_;
     std::string dir_;
     std::unordered_map<std::string, Info> index_;
@@ -51,6 +60,12 @@ class PictureCache {
     };
     std::unordered_map<std::string, Slot> cache_;
     std::unordered_map<std::string, bool> warned_;
+    struct Asked {
+        int64_t frame = 0;
+        int streak = 0;
+    };
+    std::unordered_map<std::string, Asked> asked_;  // exact sizes asked for, not yet made
+    int64_t frame_ = 0;
     std::size_t bytes_ = 0;
     std::size_t budget_ = 48u << 20;
 };

@@ -33,6 +33,7 @@ void SdlDrawContext::BeginFrame(int outputW, int outputH, float canvasW, float c
     const float kCanvasW = canvasW, kCanvasH = canvasH;
     k_ = std::min(static_cast<float>(w_) / kCanvasW, static_cast<float>(h_) / kCanvasH);
     drawCalls = 0;
+    pictures_.BeginFrame();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect clip{static_cast<int>(std::floor(w_ / 2.0f - kCanvasW * k_ / 2)),
@@ -57,7 +58,7 @@ Vec2 SdlDrawContext::ToCanvas(float px, float py) const {
 void SdlDrawContext::FillRect(const Rect& r, Color c) {
     PxRect p = ToPixels(r);
     SDL_FRect fr{p.x, p.y, p.w, p.h};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderFillRectF(renderer_, &fr);
     ++drawCalls;
@@ -68,6 +69,7 @@ void SdlDrawContext::Picture(std::string_view name, const Rect& r, const Picture
     if (d.w < 0.5f || d.h < 0.5f || st.tint.a <= 0.001f) return;
     if (d.x > w_ || d.y > h_ || d.x + d.w < 0 || d.y + d.h < 0) return;
     const PictureCache::Info* info = pictures_.Find(name);
+    if (info && st.fillAmount >= 1 && !st.preserveAspect && DrawExact(name, d, st)) return;
     int longest = static_cast<int>(std::ceil(std::max(d.w, d.h)));
     if (info && info->sliced)
         longest = static_cast<int>(std::ceil(std::max(info->w, info->h) * k_ * 2));
@@ -102,6 +104,23 @@ void SdlDrawContext::Picture(std::string_view name, const Rect& r, const Picture
     SDL_RenderCopyExF(renderer_, e->texture, &src, &dst, 0, nullptr,
                       st.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     ++drawCalls;
+}
+
+bool SdlDrawContext::DrawExact(std::string_view name, const PxRect& d, const PictureStyle& st) {
+    int x = static_cast<int>(std::lround(d.x)), y = static_cast<int>(std::lround(d.y));
+    int w = static_cast<int>(std::lround(d.x + d.w)) - x,
+        h = static_cast<int>(std::lround(d.y + d.h)) - y;
+    const PictureCache::Entry* e = pictures_.GetExact(name, w, h, k_);
+    if (!e) return false;
+    SDL_SetTextureColorMod(e->texture, ToByte(st.tint.r), ToByte(st.tint.g), ToByte(st.tint.b));
+    SDL_SetTextureAlphaMod(e->texture, ToByte(st.tint.a));
+    SDL_SetTextureBlendMode(e->texture,
+                            e->opaque && st.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopyEx(renderer_, e->texture, nullptr, &dst, 0, nullptr,
+                     st.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    ++drawCalls;
+    return true;
 }
 
 void SdlDrawContext::DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e,

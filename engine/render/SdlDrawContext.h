@@ -39,6 +39,7 @@ class SdlDrawContext : public DrawContext {
         float x, y, w, h;
     };
     PxRect ToPixels(const Rect& r) const;
+    bool DrawExact(std::string_view name, const PxRect& d, const PictureStyle& st);
     void DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e, const PxRect& d);
     SDL_Renderer* renderer_;
     PictureCache pictures_;

@@ -166,7 +166,6 @@ void BuildSounds(Node& root, GameControl& g, StatsControler& s) {
 
 void GameScene::Build(Scene& scene) {
     Node& root = scene.Root();
-    Ui::Fill(&root, "backdrop", Color::Rgb(12, 10, 9), {0, 0}, {1080, 1920});
     Node* gm = Ui::Box(&root, "GameManager", {0, 0}, {0, 0});
     auto& stats = gm->Add<StatsControler>();
     auto& control = gm->Add<GameControl>();

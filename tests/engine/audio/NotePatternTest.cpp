@@ -14,8 +14,10 @@ std::string Show(const NotePattern& p) {
     std::string s;
     for (const auto& e : p.events) {
         s += std::to_string(e.tick) + ":" + std::to_string(e.length) + ":";
-        for (std::size_t i = 0; i < e.keys.size(); ++i)
-            s += (i ? "," : "") + std::to_string(e.keys[i]);
+        for (std::size_t i = 0; i < e.keys.size(); ++i) {
+            if (i) s += ',';
+            s += std::to_string(e.keys[i]);
+        }
         s += e.velocity > 0.9f ? "!" : e.velocity < 0.6f ? "?" : "";
         s += " ";
     }
