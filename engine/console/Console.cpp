@@ -151,6 +151,21 @@ Console::Result Console::Exec(const std::vector<std::string>& t, std::string& wh
         if (!need(2, "click PATH")) return Result::Error;
         return Click(Join(t, 1, t.size()), why);
     }
+    if (cmd == "press" || cmd == "release") {
+        // A press held across frames (press-and-hold boxes); release lets go where it was.
+        if (cmd == "press") {
+            if (!need(2, "press PATH")) return Result::Error;
+            Node* n = app_.CurrentScene()->Find(Unquote(t[1]), &why);
+            if (!n) return Result::Error;
+            held_ = n->WorldRect().Center();
+        }
+        app_.PushEvent(
+            {cmd == "press" ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+             held_,
+             {}});
+        RunFrames(1);
+        return Result::Ok;
+    }
     if (cmd == "drag") {
         if (!need(3, "drag PATH TARGET")) return Result::Error;
         return Drag(t[1], t[2], why);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace ember {
@@ -60,6 +61,7 @@ class Console {
     App& app_;
     std::ostream& out_;
     int lineNo_ = 0;
+    Vec2 held_;
     bool failed_ = false;
 };
 

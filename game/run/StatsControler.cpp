@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/ActionPointsManager.h"
 #include "game/run/HeroTable.h"
 
 namespace {
@@ -166,7 +167,7 @@ void StatsControler::UpdateAllStats() {
     if (healthStats <= 0 && !isEnd) Die();
     if (LevelUp()) UpdateAllStats();
     BonusStats();
-    // `actionPointsManager` redraws its pips here once it exists.
+    if (actionPointsManager) actionPointsManager->UpdateActionPoints();
     RefreshLabels();
     RefreshBarsAndButtons();
     // `questLogScript` updates its progress here, and announces acts II and III through

@@ -16,6 +16,7 @@
 #include "game/scenes/Breathe.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneLayout.h"
+#include "game/scenes/GameSceneOverlays.h"
 #include "game/scenes/RunContent.h"
 #include "game/scenes/Ui.h"
 
@@ -177,9 +178,11 @@ void GameScene::Build(Scene& scene) {
 
     BuildMap(scene, root, map, control);
     BuildSpawns(scene, control);
+    GameSceneOverlays::BuildMapInfo(scene, map);
     BuildHeroes(root, stats, control);
     BuildSounds(root, control, stats);
     GameSceneHud::Build(scene, stats, control);
+    GameSceneOverlays::Build(scene, stats);
 }
 
 bool GameScene::SetTile(Scene& scene, int x, int y, const std::string& id, std::string& why) {

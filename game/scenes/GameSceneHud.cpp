@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/run/ActionPointsManager.h"
 #include "game/run/GameControl.h"
 #include "game/run/StatsControler.h"
 #include "game/scenes/GameSceneLayout.h"
@@ -37,8 +38,8 @@ void BuildTop(Node& root, StatsControler& s) {
     s.levelText = &Ui::Text(frame, "levelText", "lvl. 1", {0, -125}, {220, 46}, 36, Ui::kGold);
     s.levelText->bold = true;
     s.healthColoredImage =
-        Bar(hud, "healthBar", {90, 95}, {640, 64}, "ui.bar.health", &s.healthText);
-    s.xpColoredImage = Bar(hud, "xpBar", {90, 20}, {640, 44}, "ui.bar.xp", nullptr);
+        Bar(hud, "healthBar", {60, 95}, {560, 64}, "ui.bar.health", &s.healthText);
+    s.xpColoredImage = Bar(hud, "xpBar", {60, 20}, {560, 44}, "ui.bar.xp", nullptr);
     Ui::Picture(hud, "goldIcon", "stat.gold", {-190, -70}, {64, 64});
     s.goldsText =
         &Ui::Text(hud, "goldsText", "0", {-80, -70}, {160, 60}, 44, Ui::kGold, Align::Left);
@@ -47,12 +48,17 @@ void BuildTop(Node& root, StatsControler& s) {
                                Color::Rgb(150, 220, 255), Align::Left);
     Ui::Picture(hud, "energyIcon", "stat.energy", {-190, -130}, {48, 48});
     Node* pips = Ui::Box(hud, "actionPoints", {40, -130}, {400, 50});
+    auto& apm = pips->Add<ActionPointsManager>();
+    apm.statsControler = &s;
+    apm.pointActive = "ui.pip.active";
+    apm.pointInactive = "ui.pip.inactive";
     for (int i = 0; i < 6; ++i) {
         Node* pip = Ui::Box(pips, std::to_string(i), {-150.0f + 60.0f * static_cast<float>(i), 0},
                             {46, 46});
-        pip->Add<Image>(i < 3 ? "ui.pip.active" : "ui.pip.inactive");
-        pip->SetActive(i < 3);
+        apm.actionPoints.push_back(&pip->Add<Image>("ui.pip.inactive"));
+        pip->SetActive(false);
     }
+    s.actionPointsManager = &apm;
     Node* lvl = Ui::Box(&root, "levelUpText", {0, 560}, {700, 90});
     lvl->Add<Image>("ui.plate.active");
     Ui::Text(lvl, "caption", "Level up!", {0, 4}, {700, 90}, 56, Ui::kGold).bold = true;
