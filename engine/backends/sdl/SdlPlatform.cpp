@@ -4,53 +4,36 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "engine/app/Paths.h"
 #include "engine/render/SdlDrawContext.h"
 
 namespace ember {
 
-SdlPlatform::~SdlPlatform() {
-    dc_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-}
-
-bool SdlPlatform::Open(int w, int h, std::string* error) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    window_ = SDL_CreateWindow("Emberline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
-        return false;
-    }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        software_ = true;
-    }
-    if (!renderer_) {
-        if (error) *error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
-    }
-    dc_ = std::make_unique<SdlDrawContext>(renderer_, Paths::Pictures(), Paths::Fonts());
-    return true;
-}
-
-Vec2 SdlPlatform::ToCanvas(int x, int y) const {
-    // Events come in window points; drawing happens in output pixels (more on high-DPI).
-    int ww = 0, wh = 0, ow = 0, oh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    float sx = ww > 0 ? static_cast<float>(ow) / ww : 1,
-          sy = wh > 0 ? static_cast<float>(oh) / wh : 1;
-    float k = std::min(ow / 1080.0f, oh / 1920.0f);
-    return {(x * sx - ow / 2.0f) / k, (oh / 2.0f - y * sy) / k};
-}
-
 namespace {
+// A Linux machine without a render node has no GPU: a GL driver would only emulate one.
+bool NoGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return !std::filesystem::exists("/dev/dri");
+#else
+    return false;
+#endif
+}
+
+bool RasterisesInSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = get ? reinterpret_cast<const char*>(get(0x1F01)) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    std::string n(name);
+    return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+           n.find("SwiftShader") != std::string::npos;
+}
+
 std::string ControlFor(SDL_Keycode key) {
     switch (key) {
         case SDLK_LEFT:
@@ -90,6 +73,54 @@ std::string ControlForPad(Uint8 button) {
     }
 }
 }  // namespace
+
+SdlPlatform::~SdlPlatform() {
+    dc_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlPlatform::Open(int w, int h, std::string* error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (NoGpu()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow("Emberline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    if (!NoGpu()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ && RasterisesInSoftware(renderer_)) {
+        // A GL driver that draws on the CPU (no GPU) costs ~90 MB and ~90 ms at start and is no
+        // faster: our own software renderer straight into the window does better.
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = nullptr;
+    }
+    if (!renderer_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        software_ = true;
+    }
+    if (!renderer_) {
+        if (error) *error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    dc_ = std::make_unique<SdlDrawContext>(renderer_, Paths::Pictures(), Paths::Fonts());
+    return true;
+}
+
+Vec2 SdlPlatform::ToCanvas(int x, int y) const {
+    // Events come in window points; drawing happens in output pixels (more on high-DPI).
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    float sx = ww > 0 ? static_cast<float>(ow) / ww : 1,
+          sy = wh > 0 ? static_cast<float>(oh) / wh : 1;
+    float k = std::min(ow / 1080.0f, oh / 1920.0f);
+    return {(x * sx - ow / 2.0f) / k, (oh / 2.0f - y * sy) / k};
+}
 
 void SdlPlatform::Poll(Events& out) {
     SDL_Event e;
