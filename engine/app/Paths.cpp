@@ -25,27 +25,26 @@ std::string FromEnv(const char* var, const char* fallback) {
 }
 }  // namespace
 
+namespace {
+// Beside the program first, then the folder named by the variable, then the build's own.
+std::string Locate(const char* sub, const char* var, const char* fallback) {
+    std::string b = BaseDir(sub);
+    return b.empty() ? FromEnv(var, fallback) : b;
+}
+}  // namespace
+
 std::string Paths::Content() {
-    static const std::string dir = [] {
-        std::string b = BaseDir("content");
-        return b.empty() ? FromEnv("EMBERLINE_CONTENT", EMBER_CONTENT_DIR) : b;
-    }();
+    static const std::string dir = Locate("content", "EMBERLINE_CONTENT", EMBER_CONTENT_DIR);
     return dir;
 }
 
 std::string Paths::Assets() {
-    static const std::string dir = [] {
-        std::string b = BaseDir("assets");
-        return b.empty() ? FromEnv("EMBERLINE_ASSETS", EMBER_ASSETS_DIR) : b;
-    }();
+    static const std::string dir = Locate("assets", "EMBERLINE_ASSETS", EMBER_ASSETS_DIR);
     return dir;
 }
 
 std::string Paths::Fonts() {
-    static const std::string dir = [] {
-        std::string b = BaseDir("fonts");
-        return b.empty() ? FromEnv("EMBERLINE_FONTS", EMBER_FONT_DIR) : b;
-    }();
+    static const std::string dir = Locate("fonts", "EMBERLINE_FONTS", EMBER_FONT_DIR);
     return dir;
 }
 

@@ -45,10 +45,19 @@ Tween TweenManager::Add(std::shared_ptr<TweenState> s) {
     return Tween(std::move(s));
 }
 
-Tween TweenManager::Move(Node* n, Vec2 to, float duration, float delay, Ease ease) {
+namespace {
+std::shared_ptr<TweenState> Make(TweenState::Prop prop, Node* n, float duration, float delay,
+                                 Ease ease) {
     auto s = std::make_shared<TweenState>();
-    s->prop = TweenState::Prop::Position;
-    s->target = n, s->to = to, s->duration = duration, s->delay = delay, s->ease = ease;
+    s->prop = prop;
+    s->target = n, s->duration = duration, s->delay = delay, s->ease = ease;
+    return s;
+}
+}  // namespace
+
+Tween TweenManager::Move(Node* n, Vec2 to, float duration, float delay, Ease ease) {
+    auto s = Make(TweenState::Prop::Position, n, duration, delay, ease);
+    s->to = to;
     return Add(std::move(s));
 }
 
@@ -64,25 +73,21 @@ Tween TweenManager::MoveWorld(Node* n, Vec2 toWorld, float duration, float delay
 }
 
 Tween TweenManager::Scale(Node* n, Vec2 to, float duration, float delay, Ease ease) {
-    auto s = std::make_shared<TweenState>();
-    s->prop = TweenState::Prop::Scale;
-    s->target = n, s->to = to, s->duration = duration, s->delay = delay, s->ease = ease;
+    auto s = Make(TweenState::Prop::Scale, n, duration, delay, ease);
+    s->to = to;
     return Add(std::move(s));
 }
 
 Tween TweenManager::Fade(Node* n, float toAlpha, float duration, float delay, Ease ease) {
-    auto s = std::make_shared<TweenState>();
-    s->prop = TweenState::Prop::Alpha;
-    s->target = n, s->toA = toAlpha, s->duration = duration, s->delay = delay, s->ease = ease;
+    auto s = Make(TweenState::Prop::Alpha, n, duration, delay, ease);
+    s->toA = toAlpha;
     return Add(std::move(s));
 }
 
 Tween TweenManager::Custom(Node* n, std::function<void(float)> f, float duration, float delay,
                            Ease ease) {
-    auto s = std::make_shared<TweenState>();
-    s->prop = TweenState::Prop::Custom;
-    s->target = n, s->custom = std::move(f), s->duration = duration, s->delay = delay;
-    s->ease = ease;
+    auto s = Make(TweenState::Prop::Custom, n, duration, delay, ease);
+    s->custom = std::move(f);
     return Add(std::move(s));
 }
 
