@@ -180,6 +180,12 @@ Console::Result Console::Exec(const std::vector<std::string>& t, std::string& wh
         RunFrames(1);
         return Result::Ok;
     }
+    if (cmd == "type") {
+        if (!need(2, "type TEXT")) return Result::Error;
+        app_.PushEvent({InputEvent::Type::Text, {}, Unquote(Join(t, 1, t.size()))});
+        RunFrames(1);
+        return Result::Ok;
+    }
     if (cmd == "get") {
         if (!need(2, "get EXPR")) return Result::Error;
         std::string expr = Join(t, 1, t.size());

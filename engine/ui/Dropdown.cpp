@@ -40,18 +40,22 @@ bool Dropdown::IsOpen() const {
 void Dropdown::Open() {
     if (IsOpen() || !interactable) return;
     Node& n = GetNode();
+    // The open list lies over everything else in the panel.
+    n.SetAsLastSibling();
     Node* list = n.AddChild("options");
     float h = rowHeight;
     float total = h * static_cast<float>(options.size());
     list->size = {n.size.x, total};
     list->position = {0, -n.size.y / 2 - total / 2};
-    list->Add<Image>().raycastTarget = true;
-    list->color = Color::Rgb(24, 18, 16, 235);
+    list->Add<Image>(listPicture).raycastTarget = true;
+    if (listPicture.empty()) list->color = Color::Rgb(24, 18, 16, 235);
     for (std::size_t i = 0; i < options.size(); ++i) {
         Node* row = list->AddChild(std::to_string(i));
         row->size = {n.size.x - 12, h - 8};
         row->position = {0, total / 2 - h * (static_cast<float>(i) + 0.5f)};
-        row->Add<Image>(rowPicture);
+        row->Add<Image>(static_cast<int>(i) == value && !selectedRowPicture.empty()
+                            ? selectedRowPicture
+                            : rowPicture);
         auto& b = row->Add<Button>();
         int index = static_cast<int>(i);
         b.interactable = !choosable || choosable(index);

@@ -19,7 +19,7 @@ class Dropdown : public Behaviour, public PointerTarget {
     bool interactable = true;
     float rowHeight = 110;
     float fontSize = 46;
-    std::string boxPicture, rowPicture;
+    std::string boxPicture, listPicture, rowPicture, selectedRowPicture;
     std::function<bool(int)> choosable;
     std::function<void(int)> onValueChanged;
 

@@ -62,7 +62,14 @@ void TextField::Draw(DrawContext& dc) const {
     const Node& n = GetNode();
     Color c = n.WorldColor();
     Rect r = n.WorldRect();
-    dc.FillRect(r, Color::Rgb(250, 240, 220, focused ? 255 : 230) * c);
+    const std::string& pic = focused && !focusPicture.empty() ? focusPicture : picture;
+    if (pic.empty()) {
+        dc.FillRect(r, Color::Rgb(250, 240, 220, focused ? 255 : 230) * c);
+    } else {
+        PictureStyle ps;
+        ps.tint = c;
+        dc.Picture(pic, r, ps);
+    }
     TextStyle st;
     st.size = fontSize;
     st.align = Align::Left;

@@ -16,6 +16,7 @@ class TextField : public Behaviour, public PointerTarget {
     int maxLength = 0;         // 0: no limit (in characters)
     std::string allowedChars;  // empty: any printable character
     std::string placeholder;
+    std::string picture, focusPicture;  // the box, when drawn with pictures
     float fontSize = 48;
     bool focused = false;
     std::function<void(const std::string&)> onEndEdit;

@@ -1,5 +1,10 @@
 #include "game/scenes/WidgetTestScene.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Paths.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Button.h"
@@ -20,7 +25,7 @@ using namespace ember;
 namespace {
 
 void BuildTilemap(Node& root) {
-    Node* map = Ui::Box(&root, "testMap", {-540, 280}, {1080, 434});
+    Node* map = Ui::Box(&root, "testMap", {-540, 60}, {1080, 434});
     auto& tm = map->Add<Tilemap>(2);
     tm.cellSize = 216.758f;
     const char* biomes[] = {"forest", "desert", "hell"};
@@ -39,8 +44,45 @@ void BuildDragDrop(Node& root, WidgetProbe& probe) {
         slot->Add<TestDropSlot>().probe = &probe;
     }
     Node* item = Ui::Box(root.Find("slotA"), "dragItem", {0, 0}, {170, 170});
-    item->Add<Image>("item.sword");
+    item->Add<Image>("item.broad-sword");
     item->Add<TestDraggable>().probe = &probe;
+}
+
+// One look of each skin and every rarity frame, so one screenshot reviews them.
+void BuildGallery(Node& root) {
+    const char* skins[4] = {"basic", "royal", "dragon", "savage"};
+    const char* classes[4] = {"knight", "mage", "ranger", "king"};
+    for (int i = 0; i < 4; ++i)
+        Ui::Picture(&root, std::string("look") + std::to_string(i),
+                    std::string("hero.") + classes[i] + "." + skins[i],
+                    {-390.0f + 260.0f * static_cast<float>(i), -400}, {170, 170});
+    const char* frames[4] = {"standard", "common", "rare", "legendary"};
+    for (int i = 0; i < 4; ++i) {
+        Node* f = Ui::Box(&root, std::string("frame") + std::to_string(i),
+                          {-390.0f + 260.0f * static_cast<float>(i), -640}, {130, 130});
+        f->Add<Image>(std::string("ui.frame.") + frames[i]);
+        Ui::Picture(f, "item", i % 2 ? "item.ruby-ring" : "item.broad-sword", {0, 0}, {100, 100});
+    }
+}
+
+// Every sound and track of the game on one button: the headless run lists what played.
+void BuildJukebox(Node& root) {
+    Node* box = Ui::Box(&root, "jukebox", {0, 0}, {0, 0});
+    std::vector<AudioSource*> all;
+    for (const char* file : {"sounds.json", "music.json"}) {
+        std::ifstream in(Paths::Content() + "/" + file);
+        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        const auto& list = j.contains("sounds") ? j["sounds"] : j["tracks"];
+        if (!list.is_object()) continue;
+        for (const auto& [name, v] : list.items()) {
+            (void)v;
+            all.push_back(&Ui::Box(box, name, {0, 0}, {0, 0})->Add<AudioSource>(name));
+        }
+    }
+    Ui::PushButton(&root, "playEverything", "Sounds", {390, -220}, {180, 110}, "ui.button.gold",
+                   [all] {
+                       for (AudioSource* a : all) a->Play();
+                   });
 }
 
 }  // namespace
@@ -65,29 +107,43 @@ void WidgetTestScene::Build(Scene& scene) {
 
     BuildTilemap(root);
 
-    Node* bar = Ui::Box(&root, "testBar", {0, 120}, {900, 60});
+    Node* bar = Ui::Box(&root, "testBar", {0, 0}, {900, 60});
     auto& fb = bar->Add<FillBar>();
     fb.fillAmount = 0.65f;
-    Node* sl = Ui::Box(&root, "testSlider", {0, 0}, {900, 80});
+    fb.backPicture = "ui.bar.back";
+    fb.fillPicture = "ui.bar.health";
+    fb.backColor = fb.fillColor = Color{};
+    Node* sl = Ui::Box(&root, "testSlider", {0, -90}, {900, 80});
     auto& slider = sl->Add<Slider>();
     slider.value = 0.8f;
+    slider.trackPicture = "ui.slider.track";
+    slider.fillPicture = "ui.slider.fill";
+    slider.knobPicture = "ui.slider.knob";
     slider.onValueChanged = [&probe](float v) { probe.sliderValue = v; };
     probe.sliderValue = slider.value;
 
-    Node* dd = Ui::Box(&root, "testDropdown", {-230, -160}, {440, 110});
+    Node* dd = Ui::Box(&root, "testDropdown", {-300, -220}, {400, 110});
     auto& drop = dd->Add<Dropdown>();
     drop.options = {"Normal", "Hard", "Expert", "Nightmare"};
+    drop.boxPicture = "ui.dropdown";
+    drop.listPicture = "ui.dropdown.list";
+    drop.rowPicture = "ui.dropdown.item";
+    drop.selectedRowPicture = "ui.dropdown.item.selected";
     drop.choosable = [](int i) { return i < 2; };
     drop.onValueChanged = [&probe](int v) { probe.dropdownValue = v; };
-    Node* tf = Ui::Box(&root, "testField", {260, -160}, {440, 110});
+    Node* tf = Ui::Box(&root, "testField", {110, -220}, {380, 110});
     auto& field = tf->Add<TextField>();
     field.maxLength = 12;
     field.placeholder = "Your name";
+    field.picture = "ui.textfield";
+    field.focusPicture = "ui.textfield.focus";
     field.onEndEdit = [&probe](const std::string& s) { probe.typed = s; };
 
-    Node* tweened = Ui::Box(&root, "tweened", {-400, -500}, {120, 120});
+    Node* tweened = Ui::Box(&root, "tweened", {-400, -530}, {100, 100});
     tweened->Add<Image>("stat.diamond");
-    scene.Tweens().Move(tweened, {400, -500}, 2.0f, 0.2f, Ease::OutBounce);
+    scene.Tweens().Move(tweened, {400, -530}, 2.0f, 0.2f, Ease::OutBounce);
 
     BuildDragDrop(root, probe);
+    BuildGallery(root);
+    BuildJukebox(root);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/console/Console.h"
@@ -10,24 +11,33 @@
 
 using namespace ember;
 
+// One headless game for the whole program: the app is one per process, so every suite here
+// starts it through this and it is shut down once, when the program ends.
+void StartHeadlessGame() {
+    static bool started = false;
+    if (started) return;
+    std::filesystem::path p = std::filesystem::temp_directory_path() / "emberline-console.db";
+    std::filesystem::remove(p);
+    AppConfig c;
+    c.headless = true;
+    c.profilePath = p.string();
+    c.seeded = true;
+    c.seed = 7;
+    GameSetup::Install(App::Get());
+    std::string error;
+    started = App::Get().Start(c, &error);
+    ASSERT_TRUE(started) << error;
+    struct Shutdown : ::testing::Environment {
+        void TearDown() override { App::Get().Shutdown(); }
+    };
+    ::testing::AddGlobalTestEnvironment(new Shutdown);
+}
+
 namespace {
 
-// One headless game for the whole program: the app is one per process.
 class ConsoleTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        std::filesystem::path p = std::filesystem::temp_directory_path() / "emberline-console.db";
-        std::filesystem::remove(p);
-        AppConfig c;
-        c.headless = true;
-        c.profilePath = p.string();
-        c.seeded = true;
-        c.seed = 7;
-        GameSetup::Install(App::Get());
-        std::string error;
-        ASSERT_TRUE(App::Get().Start(c, &error)) << error;
-    }
-    static void TearDownTestSuite() { App::Get().Shutdown(); }
+    static void SetUpTestSuite() { StartHeadlessGame(); }
 
     int Run(const std::string& script) {
         out.str("");
@@ -97,4 +107,19 @@ TEST_F(ConsoleTest, LinesThatCannotRunStopTheScript) {
         EXPECT_NE(out.str().find("ERROR 2: " + c.why), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find("not reached"), std::string::npos);
     }
+}
+
+TEST_F(ConsoleTest, EverySoundAndTrackPlaysByNameAndIsListed) {
+    ASSERT_EQ(Run("scene WidgetTest\nsounds\nclick playEverything\nsounds\n"), 0);
+    std::string listed = out.str();
+    std::vector<std::string> names = {
+        "click",       "open",        "close",       "walk",        "hit",       "clank",
+        "magicHit",    "magicClank",  "enemyAppear", "itemAppear",  "pickUp",    "eat",
+        "buy",         "sell",        "equip",       "consume",     "discard",   "levelUp",
+        "questDone",   "newQuest",    "claim",       "shrineTaken", "bookFail",  "bookSuccess",
+        "bookNeutral", "combatStart", "enemyDeath",  "bossDeath",   "fireworks", "chestOpen",
+        "menu",        "shop",        "forest",      "desert",      "hell",      "boss",
+        "score",       "win",         "lose"};
+    for (const std::string& n : names)
+        EXPECT_NE(listed.find("\n" + n + " 0.8\n"), std::string::npos) << n << " not played";
 }
