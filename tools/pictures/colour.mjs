@@ -48,20 +48,20 @@ export function HslToRgb([h, s, l]) {
 
 const clamp01 = (v) => Math.max(0, Math.min(1, v));
 
-// A recolour spec: { hue: degrees to turn, sat: factor, light: added lightness (-1..1),
+// A recolour recipe: { hue: degrees to turn, sat: factor, light: added lightness (-1..1),
 // tint: "#hex" (take that hue and saturation, keep each colour's own lightness) }.
-export function Recolour(hex, spec) {
+export function Recolour(hex, recipe) {
   const rgb = ParseHex(hex);
-  if (!rgb || !spec) return hex;
+  if (!rgb || !recipe) return hex;
   let [h, s, l] = RgbToHsl(rgb);
-  if (spec.tint) {
-    const [th, ts] = RgbToHsl(ParseHex(spec.tint));
+  if (recipe.tint) {
+    const [th, ts] = RgbToHsl(ParseHex(recipe.tint));
     h = th;
-    s = ts * (spec.tintSat ?? 1);
+    s = ts * (recipe.tintSat ?? 1);
   }
-  if (spec.hue) h += spec.hue;
-  if (spec.sat !== undefined) s = clamp01(s * spec.sat);
-  if (spec.light) l = clamp01(l + spec.light * (spec.light > 0 ? 1 - l : l));
+  if (recipe.hue) h += recipe.hue;
+  if (recipe.sat !== undefined) s = clamp01(s * recipe.sat);
+  if (recipe.light) l = clamp01(l + recipe.light * (recipe.light > 0 ? 1 - l : l));
   return ToHex(HslToRgb([h, s, l]));
 }
 
