@@ -8,11 +8,10 @@
 #include "engine/app/App.h"
 #include "engine/console/Console.h"
 #include "game/scenes/GameSetup.h"
+#include "tests/game/scenes/HeadlessGame.h"
 
 using namespace ember;
 
-// One headless game for the whole program: the app is one per process, so every suite here
-// starts it through this and it is shut down once, when the program ends.
 void StartHeadlessGame() {
     static bool started = false;
     if (started) return;
