@@ -17,8 +17,8 @@ void TitleScreen::Build(Scene& scene) {
     Ui::Fill(&root, "backdrop", Ui::kBackdrop, {0, 0}, {1080, 1920});
     Ui::Picture(&root, "background", "ui.title.background", {0, 0}, {1080, 1920});
     Ui::Picture(&root, "logo", "ui.title.logo", {0, 420}, {760, 760}).preserveAspect = true;
-    Ui::Text(&root, "subtitle", "A climb through forest, desert and hell", {0, -20}, {1000, 80},
-             46, Ui::kInk);
+    Ui::Text(&root, "subtitle", "A climb through forest, desert and hell", {0, -20}, {1000, 80}, 46,
+             Ui::kInk);
     Ui::Text(&root, "version", std::string("Version ") + EMBER_VERSION, {0, -880}, {1000, 60}, 36,
              Ui::kDimInk);
     // The ember breathes slowly so the screen never looks frozen.
