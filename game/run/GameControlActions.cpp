@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Image.h"
+#include "game/combat/CombatManager.h"
 #include "game/combat/EnemyPrefabStats.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameControl.h"
@@ -239,9 +240,12 @@ void GameControl::ResolveAction() {
 }
 
 void GameControl::BeginFight(Node* enemyTile) {
-    // The fight itself (the tile's name and enemy record handed to the combat manager) is the
-    // combat subsystem's; without it GoAction walks past enemies instead of waiting here.
-    (void)enemyTile;
+    auto* e = enemyTile ? enemyTile->Get<EnemyPrefabStats>() : nullptr;
+    if (!combatManager || !e) return;
+    auto* t = enemyTile->Get<SingleTileProperties>();
+    combatManager->StartCombat(t ? t->tileName : "", e->enemyHealth, e->enemyArmor, e->enemyMResist,
+                               e->lowEnemyDamage, e->highEnemyDamage, e->xpReward, e->isMagicAttack,
+                               e->isEnemyBoss, e->enemyLevel);
 }
 
 void GameControl::ItemApproveClick() {

@@ -13,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
+#include "game/combat/CombatManager.h"
+#include "game/combat/CombatTypeStats.h"
 #include "game/run/ActionPointsManager.h"
 #include "game/run/HeroTable.h"
 
@@ -47,16 +49,21 @@ std::string Ratio(float a, float b) {
 
 // One attribute's bonus steps at T, 2T, 3T, ...: every threshold newly reached grants its bonus
 // at once, but a fall below thresholds takes back only the highest one per update.
-void BonusSteps(int32_t attribute, int64_t step, int32_t steps, int32_t& boost, int32_t& target) {
+// `baseline` (the fight's saved armour or resistance) moves with the stat when there is one.
+void BonusSteps(int32_t attribute, int64_t step, int32_t steps, int32_t& boost, int32_t& target,
+                int32_t* baseline = nullptr) {
     for (int32_t k = 1; k <= steps; ++k) {
         const int64_t threshold = k * step;
+        int32_t change = 0;
         if (attribute < threshold && boost == k) {
-            target -= 1;
+            change = -1;
             boost = k - 1;
         } else if (attribute >= threshold && boost == k - 1) {
-            target += 1;
+            change = 1;
             boost = k;
         }
+        target += change;
+        if (baseline) *baseline += change;
     }
 }
 
@@ -172,8 +179,8 @@ void StatsControler::UpdateAllStats() {
     RefreshBarsAndButtons();
     // `questLogScript` updates its progress here, and announces acts II and III through
     // `actTextScript` (and resets `diamondShopRestock`) the first time bossDefeatedCounter
-    // passes 1 and 3: both act flags live on the quest log. `combatTypeStats` refreshes its
-    // weapon figures after the combat buttons below.
+    // passes 1 and 3: both act flags live on the quest log.
+    if (combatTypeStats) combatTypeStats->WeaponStatsUpdate();
     WriteAchievementCounters();
 }
 
@@ -215,10 +222,11 @@ bool StatsControler::LevelUp() {
 
 void StatsControler::BonusStats() {
     const int64_t step = statsLevelBoosting;
-    // Armour and resistance bonuses also move the fight's saved baseline on `combatManager`
-    // (originalArmor, originalMresist) once it exists.
-    BonusSteps(strStats, step, 3, strBoost, armor);
-    BonusSteps(intStats, step, 3, intBoost, mResist);
+    // Armour and resistance bonuses also move the fight's saved baseline.
+    BonusSteps(strStats, step, 3, strBoost, armor,
+               combatManager ? &combatManager->originalArmor : nullptr);
+    BonusSteps(intStats, step, 3, intBoost, mResist,
+               combatManager ? &combatManager->originalMresist : nullptr);
     BonusSteps(agiStats, step, 3, agiBoost, moveSpeed);
     // Vitality's health is never taken back.
     for (int32_t k = 1; k <= 4; ++k) {

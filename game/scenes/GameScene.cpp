@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Image.h"
+#include "game/combat/CombatManager.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameControl.h"
@@ -14,6 +15,7 @@
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
 #include "game/scenes/Breathe.h"
+#include "game/scenes/GameSceneCombat.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameSceneOverlays.h"
@@ -104,6 +106,15 @@ void BuildMap(Scene& scene, Node& root, MapRender& map, GameControl& g) {
     map.shadowLayer = 1;
     map.tileObjectParent = objects;
     content.tiles.ApplyTo(map, scene);
+    // Fighting tiles carry their enemy's record.
+    MapRender::Templates* lists[3] = {&map.prefabObjectArray, &map.prefabObjectArrayDesert,
+                                      &map.prefabObjectArrayHell};
+    for (std::size_t b = 0; b < 3; ++b)
+        for (std::size_t code = 0; code < content.tiles.biomes[b].size() && code < lists[b]->size();
+             ++code)
+            if (const auto& r = content.tiles.biomes[b][code];
+                !r.enemy.empty() && (*lists[b])[code])
+                content.enemies.Attach(*(*lists[b])[code], r.enemy);
     g.tileMap = &tilemap;
     g.shadowTileMap = &tilemap;
     g.gridTemplate = grid;
@@ -118,6 +129,7 @@ void BuildSpawns(Scene& scene, GameControl& g) {
     auto make = [&scene](const std::string& name, const TileCatalogue::Record& r) {
         Node& t = scene.AddTemplate(name);
         TileCatalogue::Fill(t.Add<SingleTileProperties>(), r);
+        if (!r.enemy.empty()) RunContent::Get().enemies.Attach(t, r.enemy);
         return &t;
     };
     // 0 forest grave ghost, 1 forest corpse ghost, 2 desert grave, 3 desert corpse, 4 mimic,
@@ -182,6 +194,8 @@ void GameScene::Build(Scene& scene) {
     BuildHeroes(root, stats, control);
     BuildSounds(root, control, stats);
     GameSceneHud::Build(scene, stats, control);
+    GameSceneCombat::Build(scene, stats, control);
+    control.combatManager = scene.Find("CombatManager")->Get<CombatManager>();
     GameSceneOverlays::Build(scene, stats);
 }
 

@@ -119,8 +119,10 @@ void BuildMovePanel(Node& root, GameControl& g) {
     g.actionFight = "ui.action.fight";
     g.actionTake = "ui.action.take";
     g.actionCantGo = "ui.action.cant-go";
-    // While the hero moves or an offer is open this sheet lies over the controls.
-    Node* hide = Ui::Box(&root, "hideButtons", panel->position, panel->size);
+    // While the hero moves or an offer is open this sheet lies over the controls. The fight's
+    // cover has the same name, so each sits under a parent that tells them apart.
+    Node* cover = Ui::Box(&root, "moveCover", panel->position, {0, 0});
+    Node* hide = Ui::Box(cover, "hideButtons", {0, 0}, panel->size);
     hide->Add<Image>().raycastTarget = true;
     hide->color = Color::Rgb(0, 0, 0, 70);
     hide->SetActive(false);

@@ -63,6 +63,7 @@ bool RunContent::Load(const std::string& dir, RunContent& out, std::string& erro
         return false;
     }
     if (!TileCatalogue::Load(dir + "/tiles.json", out.tiles, error)) return false;
+    if (!EnemyCatalogue::Load(dir + "/enemies.json", out.enemies, error)) return false;
     return ReadSpawns(dir + "/spawns.json", out, error);
 }
 

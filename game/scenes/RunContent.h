@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/EnemyCatalogue.h"
 #include "game/run/HeroTable.h"
 #include "game/run/TileCatalogue.h"
 
 struct RunContent {
     HeroTable heroes;
     TileCatalogue tiles;
+    EnemyCatalogue enemies;
     std::array<std::vector<int32_t>, 3> smokeCodes;  // by biome: ten codes of that biome
     TileCatalogue::Record ghost, mimic;
 

@@ -14,6 +14,7 @@
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/combat/CombatManager.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
@@ -257,7 +258,8 @@ TEST_F(RunDriverTest, ACorpseWithGoldPaysThreeAsTheHeroStepsOn) {
 }
 
 TEST_F(RunDriverTest, ASmokeShowsItsContentAndActingTakesIt) {
-    // Entry 0 is a health orb, entry 3 an enemy, which is walked past while fights are missing.
+    // Entry 0 is a health orb, taken as the hero steps on; entry 3 an enemy, fought once the
+    // player has seen it and pressed Take.
     for (int32_t content : {0, 3}) {
         SCOPED_TRACE(content);
         int32_t row = control->playerRow, score = stats->scoreStats;
@@ -284,9 +286,15 @@ TEST_F(RunDriverTest, ASmokeShowsItsContentAndActingTakesIt) {
 
         Click("ItemApproveButton");
         Frames(1);
+        if (content == 3) {
+            EXPECT_EQ(control->playerRow, row);  // the fight holds the hero
+            EXPECT_FALSE(control->playerInCombat);
+            EXPECT_EQ(control->combatManager->enemyNameStats, "Angry Sapling");
+            break;
+        }
         EXPECT_EQ(control->playerRow, row + 1);
         EXPECT_EQ(stats->scoreStats, score + 1);
-        EXPECT_EQ(stats->healthStats, content == 0 ? health + 5 : health);
+        EXPECT_EQ(stats->healthStats, health + 5);
         Frames(kOfferStepFrames);
     }
     EXPECT_EQ(stats->smokeCount, 2);

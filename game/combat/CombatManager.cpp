@@ -1,0 +1,332 @@
+#include "game/combat/CombatManager.h"
+
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <string_view>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/combat/DeathStarAnimScript.h"
+#include "game/combat/DisplayDamage.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/profile/ProfileStore.h"
+#include "game/run/GameControl.h"
+#include "game/run/MapRender.h"
+#include "game/run/StatsControler.h"
+
+using namespace ember;
+
+namespace {
+
+void Show(Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+
+void Play(AudioSource* a) {
+    if (a) a->Play();
+}
+
+void SetText(Label* l, int32_t v) {
+    if (l) l->text = std::to_string(v);
+}
+
+// Ordinary enemies the quest log and the achievements count, by tile name.
+struct KillCounter {
+    std::string_view name;
+    int32_t StatsControler::*hero;
+    std::string_view profileKey;  // empty: no achievement counter
+};
+constexpr std::array<KillCounter, 20> kKillCounters{{
+    {"Angry Sapling", &StatsControler::saplingKill, ""},
+    {"Wolf", &StatsControler::wolfKill, ""},
+    {"Scavanger", &StatsControler::scavangerKill, ""},
+    {"Goblin Warrior", &StatsControler::goblinsKill, kGoblinAch},
+    {"Goblin Cultist", &StatsControler::goblinMageKill, kGoblinAch},
+    {"Forest Troll", &StatsControler::trollKill, ""},
+    {"Ghost", &StatsControler::ghostKill, ""},
+    {"Snake", &StatsControler::snakeCount, ""},
+    {"Vulture", &StatsControler::vultureCount, ""},
+    {"Mummy", &StatsControler::mummyCount, ""},
+    {"Desert Worm", &StatsControler::wormCount, ""},
+    {"Nomad Warrior", &StatsControler::nomadWCount, kNomadAch},
+    {"Nomad Mage", &StatsControler::nomadMCount, kNomadAch},
+    {"Flame Soul", &StatsControler::flameCount, ""},
+    {"Skeleton Warrior", &StatsControler::skeletonWCount, kSkeletonAch},
+    {"Skeleton Mage", &StatsControler::skeletonMCount, kSkeletonAch},
+    {"Succubus", &StatsControler::succubusCount, ""},
+    {"Spider", &StatsControler::spiderCount, ""},
+    {"Scarab", &StatsControler::scarabCount, ""},
+    {"Soul Warden", &StatsControler::wardenCount, ""},
+}};
+
+// The bosses in the order of their flags in "slayerAch".
+constexpr std::array<std::string_view, 9> kBossNames{
+    "Lost Myconites", "Avicularia", "Stone Golem",       "Ancient Pillars", "Golden Scorpion",
+    "King Hor-Aha",   "Cerberos",   "Demonic Familiars", "Astaroth"};
+
+void AddToProfile(std::string_view key, int32_t n) {
+    ProfileStore& p = ProfileStore::Current();
+    p.writeInt(key, p.readInt(key, 0) + n);
+}
+
+}  // namespace
+
+void CombatManager::StartCombat(const std::string& enemyName, int32_t enemyHealth,
+                                int32_t enemyArmor, int32_t enemyMResist, int32_t lowEnemyDamage,
+                                int32_t highEnemyDamage, int32_t xpReward, bool isMagicAttack,
+                                bool isEnemyBoss, int32_t enemyLevel) {
+    enemyDefeated = false;
+    enemyNameStats = enemyName;
+    float diffM = ProfileStore::Current().readFloat(kDiffM, kNormalDiffM);
+    float scale = diffM == kNormalDiffM ? kNormalHealthScale : diffM;
+    enemyHealthMaxStats = std::trunc(static_cast<float>(enemyHealth) * scale);
+    enemyArmorStats = enemyArmor;
+    enemyMResistStats = enemyMResist;
+    lowEnemyDamageStats = lowEnemyDamage;
+    highEnemyDamageStats = highEnemyDamage;
+    xpRewardStats = xpReward;
+    isMagicAttackStats = isMagicAttack;
+    isBoss = isEnemyBoss;
+    enemyLevelScore = enemyLevel;
+    enemyHealthStats = enemyHealthMaxStats;
+    if (statsControler) {
+        originalArmor = statsControler->armor;
+        originalMresist = statsControler->mResist;
+    }
+    Show(playerMovePanel, false);
+    Show(playerCombatPanel, true);
+    // The combat tutorial joins here with the in-game tutorial (isTutorialOn, then off).
+    Show(bossHealthBar, isBoss);
+    Show(enemyHealthBar, !isBoss);
+    SetBars(1);
+    weaponSpellUse = false;
+    isDamageAnimationPlay = false;
+    Show(hideButtons, false);
+    Show(heroSpellButton, true);
+    Show(heroSpellInactiveButton, false);
+    bool hasWeaponSpell = statsControler && statsControler->specialAttackType != 0;
+    Show(weaponSpellButton, hasWeaponSpell);
+    Show(weaponSpellInactiveButton, !hasWeaponSpell);
+    SpellButtonCheck();
+}
+
+void CombatManager::SpellButtonCheck() {
+    if (!statsControler) return;
+    if (statsControler->actionPointsStats <= 1) {
+        Show(heroSpellButton, false);
+        Show(heroSpellInactiveButton, true);
+    }
+    if (statsControler->actionPointsStats < weaponSpellCost) {
+        Show(weaponSpellButton, false);
+        Show(weaponSpellInactiveButton, true);
+    }
+}
+
+void CombatManager::SetBars(float fill) {
+    if (activeEnemyHealthBar) activeEnemyHealthBar->fillAmount = fill;
+    if (activeBossHealthBar) activeBossHealthBar->fillAmount = fill;
+}
+
+void CombatManager::TurnOpening(bool spell) {
+    isDamageAnimationPlay = false;
+    Show(hideButtons, true);
+    if (displayDamage) Show(displayDamage->damageDealtBox, true);
+    StartRoutine(DamageReciveSlower());
+    if (displayDamage) displayDamage->Restart(spell);
+}
+
+void CombatManager::EnemyAnswer() {
+    int32_t draw = Random::Game().Range(lowEnemyDamageStats, highEnemyDamageStats);
+    int32_t guard = 0;
+    if (statsControler)
+        guard = isMagicAttackStats ? statsControler->mResist : statsControler->armor;
+    enemyDamage = draw - guard < 0 ? 0 : draw - guard;
+    if (statsControler) statsControler->healthStats -= static_cast<float>(enemyDamage);
+    if (displayDamage) SetText(displayDamage->damageReciveText, enemyDamage);
+    StartRoutine(isMagicAttackStats ? MagicEnemy() : MeeleEnemy());
+}
+
+void CombatManager::TurnClosing() {
+    SetBars(enemyHealthMaxStats != 0 ? enemyHealthStats / enemyHealthMaxStats : 0);
+    if (enemyHealthStats <= 0) StartRoutine(TimeDelayEnd(0.55f));
+    if (statsControler) statsControler->UpdateAllStats();
+    StartRoutine(ChooseCombatType());
+}
+
+void CombatManager::AutoAttackResolve() {
+    TurnOpening(false);
+    StatsControler* s = statsControler;
+    int32_t low = s ? s->attackLow : 0, high = s ? s->attackHigh : 0;
+    heroDamage = Random::Game().Range(low, high);
+    int32_t weapon = s ? s->typeOfActiveWeapon : -1;
+    if (s && weapon == 0) heroDamage += s->strStats;
+    if (s && weapon == 1) heroDamage += s->intStats;
+    if (s && weapon == 2) heroDamage += s->agiStats;
+    if (weapon == 1) {
+        heroDamage -= enemyMResistStats;
+        Show(magicEnemyAnimation, true);
+        if (heroDamage <= 0) heroDamage = 0;
+        Play(heroDamage == 0 ? mClankAudio : mAttackAudio);
+    } else {
+        heroDamage -= enemyArmorStats;
+        if (heroDamage <= 0) heroDamage = 0;
+        Play(heroDamage == 0 ? pClankAudio : pAttackAudio);
+        Show(enemyAnimation, true);
+    }
+    enemyHealthStats -= static_cast<float>(heroDamage);
+    if (displayDamage) SetText(displayDamage->damageDealtText, heroDamage);
+    EnemyAnswer();
+    TurnClosing();
+}
+
+void CombatManager::HeroSpellResolve() {}
+
+void CombatManager::WeaponSpellResolve() {}
+
+Routine CombatManager::DamageReciveSlower() {
+    co_await Wait(0.2);
+    if (!displayDamage || !displayDamage->damageReciveBox) co_return;
+    displayDamage->damageReciveBox->SetActive(true);
+    displayDamage->damageReciveBox->position.y = DisplayDamage::kReciveStart;
+}
+
+Routine CombatManager::MeeleEnemy() {
+    co_await Wait(0.3);
+    Play(enemyDamage <= 0 ? pClankAudio : pAttackAudio);
+    Show(playerAnimation, true);
+}
+
+Routine CombatManager::MagicEnemy() {
+    co_await Wait(0.3);
+    Play(enemyDamage <= 0 ? mClankAudio : mAttackAudio);
+    Show(magicPlayerAnimation, true);
+}
+
+Routine CombatManager::TimeDelayEnd(float waitTime) {
+    co_await Wait(waitTime);
+    Play(isBoss && bossEndAudio ? bossEndAudio : combatEndAudio);
+    StartDeathAnimation();
+}
+
+void CombatManager::HideHitEffects() {
+    Show(enemyAnimation, false);
+    Show(magicEnemyAnimation, false);
+    Show(playerAnimation, false);
+    Show(magicPlayerAnimation, false);
+}
+
+Routine CombatManager::ChooseCombatType() {
+    co_await WaitUntil([this] { return isDamageAnimationPlay; });
+    HideHitEffects();
+    Show(hideButtons, false);
+    isDamageAnimationPlay = false;
+    // The final boss changes its way of fighting every turn.
+    if (enemyNameStats == "Astaroth") isMagicAttackStats = !isMagicAttackStats;
+    // A hero who fell in the same turn does not walk on: the game-over screen takes over.
+    bool heroFallen = statsControler && statsControler->healthStats <= 0;
+    if (enemyHealthStats <= 0 && !heroFallen) EnemyDefeated();
+}
+
+void CombatManager::StartDeathAnimation() {
+    if (!gameIsOver) {
+        if (isBoss) {
+            Show(bossDeadAnim, true);
+            if (auto* stars = bossDeadAnim ? bossDeadAnim->Get<DeathStarAnimScript>() : nullptr)
+                stars->BossDeathAnimation();
+        } else {
+            Show(enemyDeadAnim, true);
+        }
+    }
+    ClearEnemyTile();
+}
+
+void CombatManager::ClearEnemyTile() {
+    if (!gameControl) return;
+    MapRender* map = gameControl->mapRender;
+    Tilemap* ground =
+        gameControl->tileMap ? gameControl->tileMap : (map ? map->gameTileMap : nullptr);
+    Tilemap* shadow = gameControl->shadowTileMap ? gameControl->shadowTileMap
+                                                 : (map ? map->shadowTileMap : nullptr);
+    int x = gameControl->playerPosition, y = gameControl->playerRow;
+    if (ground) ground->ClearCell(map ? map->groundLayer : 0, x, y);
+    if (shadow) shadow->ClearCell(map ? map->shadowLayer : 1, x, y);
+}
+
+void CombatManager::AmuletReward(const std::string& itemName) {
+    StatsControler* s = statsControler;
+    if (!s) return;
+    if (itemName == "Chaos Amulet") {
+        s->healthStats += 1;
+        s->healthMaxStats += 1;
+    } else if (itemName == "Amulet of Wealth") {
+        s->goldsStats += 2;
+    } else if (itemName == "Lifesteal Amulet") {
+        if (s->healthStats < s->healthMaxStats - 2)
+            s->healthStats += 2;
+        else
+            s->healthStats = s->healthMaxStats;
+    } else if (itemName == "Amulet of Stars") {
+        s->xpStats += 2;
+    }
+}
+
+void CombatManager::EnemyDefeated() {
+    if (enemyDefeated) return;
+    StatsControler* s = statsControler;
+    if (isBoss) {
+        if (bossDefeated >= 0 && static_cast<std::size_t>(bossDefeated) < bossTilesArray.size())
+            Show(bossTilesArray[static_cast<std::size_t>(bossDefeated)], false);
+        if (s) s->bossDefeatedCounter += 1;
+        bossDefeated += 1;
+    }
+    if (wornAmulet) AmuletReward(wornAmulet());
+    if (s) {
+        if (s->actionPointsStats < s->maxActionPointsStats) s->actionPointsStats += 1;
+        s->xpStats += static_cast<float>(xpRewardStats);
+    }
+    if (gameControl) gameControl->playerInCombat = true;
+    Show(playerMovePanel, true);
+    Show(playerCombatPanel, false);
+    Show(enemyHealthBar, false);
+    Show(bossHealthBar, false);
+    if (s) {
+        // Spell armour lasts one fight; what equipment and potions gave stays in the baseline.
+        s->armor = originalArmor;
+        s->mResist = originalMresist;
+        s->enemyDefeatedCount += 1;
+        s->enemyLvlCount += enemyLevelScore;
+    }
+    enemyDefeated = true;
+    CheckingTypeOfEnemy();
+    if (s) s->UpdateAllStats();
+}
+
+void CombatManager::CheckingTypeOfEnemy() {
+    Show(enemyDeadAnim, false);
+    Show(bossDeadAnim, false);
+    AddToProfile(kGladiatorAch, 1);
+    for (const KillCounter& k : kKillCounters) {
+        if (k.name != enemyNameStats) continue;
+        if (statsControler) statsControler->*k.hero += 1;
+        if (!k.profileKey.empty()) AddToProfile(k.profileKey, 1);
+        break;
+    }
+    if (!isBoss) return;
+    ProfileStore& p = ProfileStore::Current();
+    std::vector<std::string> flags;
+    std::stringstream in(p.readString(kSlayerAch, "0,0,0,0,0,0,0,0,0"));
+    for (std::string f; std::getline(in, f, ',');) flags.push_back(f);
+    for (std::size_t i = 0; i < kBossNames.size(); ++i) {
+        if (kBossNames[i] != enemyNameStats) continue;
+        if (flags.size() <= i) flags.resize(i + 1, "0");
+        flags[i] = "1";
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < flags.size(); ++i) joined += (i ? "," : "") + flags[i];
+    p.writeString(kSlayerAch, joined);
+}
