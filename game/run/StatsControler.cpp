@@ -11,10 +11,10 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/profile/ProfileKeys.h"
-#include "game/profile/ProfileStore.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/CombatTypeStats.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/profile/ProfileStore.h"
 #include "game/run/ActionPointsManager.h"
 #include "game/run/HeroTable.h"
 
