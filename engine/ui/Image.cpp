@@ -10,7 +10,7 @@ void Image::Draw(DrawContext& dc) const {
     Color c = n.WorldColor();
     if (c.a <= 0.001f) return;
     if (picture.empty()) {
-        dc.FillRect(n.WorldRect(), c);
+        if (!hideWhenEmpty) dc.FillRect(n.WorldRect(), c);
         return;
     }
     PictureStyle st;

@@ -17,6 +17,7 @@ class Image : public Behaviour {
     bool fillVertical = false;
     bool raycastTarget = false;  // a panel sets this so presses stop at it
     bool preserveAspect = false;
+    bool hideWhenEmpty = false;  // a picture slot with nothing in it shows nothing
     void Draw(DrawContext& dc) const override;
     bool TakesHits() const override { return raycastTarget; }
 };

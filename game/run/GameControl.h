@@ -160,4 +160,5 @@ class GameControl : public ember::Behaviour {
     void ReplaceTileObject(ember::Node* tmpl);
     void BeginFight(ember::Node* enemyTile);
     void Move(float dt);
+    std::string ItemPicture(const std::vector<std::string>& tiles, int32_t index) const;
 };

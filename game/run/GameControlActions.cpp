@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/EnemyPrefabStats.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
@@ -57,6 +59,12 @@ void GameControl::GoAction() {
     ActOnTile(tile, *rec);
 }
 
+std::string GameControl::ItemPicture(const std::vector<std::string>& tiles, int32_t index) const {
+    const std::string* t = At(tiles, index);
+    int32_t biome = playerRow <= 40 ? 0 : playerRow <= 80 ? 1 : 2;
+    return t ? ItemCatalogue::TileForBiome(*t, biome) : foundItemPicture;
+}
+
 void GameControl::ActOnTile(Node* tile, SingleTileProperties& t) {
     (void)tile;
     // Rows whose other side is not wired yet (items, shop, merchant, book, well) walk on.
@@ -78,7 +86,9 @@ void GameControl::ActOnTile(Node* tile, SingleTileProperties& t) {
             statsControler->openChestCount += 1;
             AddToProfile("goldchAch", 1);
         }
-        return Offer(foundItemPicture, 4);
+        return Offer(t.isIronChest ? ItemPicture(inventory->itemsTiles, itemTypeInt)
+                                   : ItemPicture(inventory->goldenItemTiles, goldItemTypeInt),
+                     4);
     }
     if (t.tileName == "Shop" || t.tileName == "Merchant" || t.tileName == "Grocer")
         return StepForward();  // the shop and the merchants arrive with trading
@@ -87,14 +97,15 @@ void GameControl::ActOnTile(Node* tile, SingleTileProperties& t) {
     if (t.isObjectGrave) {
         AddToProfile("graveAch", 1);
         if (t.ghostSpawning) return Ghost(true);
-        return items ? FoundItem(foundItemPicture) : StepForward();
+        return items ? FoundItem(ItemPicture(inventory->allTilesHolder, itemTypeInt))
+                     : StepForward();
     }
     if (t.isObjectDeadCorpse) {
         AddToProfile("graveAch", 1);
         if (statsControler) statsControler->deadCorpseCount += 1;
         if (t.ghostSpawning) return Ghost(false);
         if (t.goldSpawning) return Gold();
-        return items ? FoundItem(foundItemPicture) : StepForward();
+        return items ? FoundItem(ItemPicture(inventory->itemsTiles, itemTypeInt)) : StepForward();
     }
     StepForward();
 }
@@ -216,6 +227,7 @@ void GameControl::ResolveAction() {
     if (rec) {
         rec->statsControler = statsControler;
         rec->gameControl = this;
+        rec->inventory = inventory;
         rec->TileResolve();
     }
     if (StatsControler* s = statsControler) {
@@ -249,8 +261,24 @@ void GameControl::BeginFight(Node* enemyTile) {
 }
 
 void GameControl::ItemApproveClick() {
-    // Items go into the first free inventory slot once the inventory is wired; without a free
-    // slot (or an inventory) the offered item is lost.
+    // The offered item goes into the first free slot; with none it is lost.
+    auto* a = activeTileObject ? activeTileObject->Get<SingleTileProperties>() : nullptr;
+    if (a && inventory) {
+        Inventory& inv = *inventory;
+        const std::vector<const Node*>* list = nullptr;
+        int32_t index = a->randomItem;
+        if ((a->isGoldenChestOpen || a->isIronChest) && !a->isMimicSpawning) {
+            list = a->isIronChest ? &inv.itemsHolder : &inv.goldenItemHolder;
+            if (!a->isIronChest) index = a->randomGoldItem;
+        } else if (a->isObjectDeadCorpse && !a->ghostSpawning && !a->goldSpawning) {
+            itemTypeInt = a->randomItem;
+            list = &inv.itemsHolder;
+        } else if (a->isObjectGrave && !a->ghostSpawning) {
+            list = &inv.allItemsHolder;
+        }
+        const Node* const* tmpl = list ? At(*list, index) : nullptr;
+        if (tmpl && *tmpl && inv.AddItem(**tmpl)) Play(pickUpAudio);
+    }
     Show(inventoryisFullText, false);
     Show(ItemApproveButton, false);
     playerInItemView = true;

@@ -13,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/CombatTypeStats.h"
+#include "game/items/Equipment.h"
+#include "game/items/Inventory.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/ActionPointsManager.h"
@@ -152,13 +154,17 @@ void StatsControler::Start() {
 
 void StatsControler::GiveStartingItem() {
     const int32_t item = ProfileStore::Current().readInt(kStartingItem, 0);
+    const ember::Node* tmpl = item > 0 && static_cast<std::size_t>(item) < startingItemArray.size()
+                                  ? startingItemArray[static_cast<std::size_t>(item)]
+                                  : nullptr;
     if (item == kWoodenRingItem) {
-        // The ring's health belongs to the hero from the start. Putting the ring itself into the
-        // ring or amulet slot waits for `equipment`: until it is wired the slot stays empty.
+        // The ring is worn from the start, so its health belongs to the hero already.
+        if (tmpl && equipment) equipment->PutIn(Equipment::kRingSlot, *tmpl);
         healthMaxStats += static_cast<float>(ringHealthBonus);
+        return;
     }
-    // Any other starting item goes to the first free slot of `inventory`, which is not wired
-    // yet: until then no item is given, as with a full bag.
+    // Any other starting item is carried; with no free slot it is not given.
+    if (tmpl && inventory) inventory->AddItem(*tmpl);
 }
 
 void StatsControler::Update(float dt) {

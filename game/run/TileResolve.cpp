@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/items/Inventory.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameControl.h"
 #include "game/run/SingleTileProperties.h"
@@ -43,6 +44,8 @@ void SingleTileProperties::TileResolve() {
         if (auto* sc = gm->Get<StatsControler>()) statsControler = sc;
         if (auto* gc = gm->Get<GameControl>()) gameControl = gc;
     }
+    if (Node* im = scene ? scene->Find("InventoryManager") : nullptr)
+        if (auto* inv = im->Get<Inventory>()) inventory = inv;
     // Templates standing in a cell (smoke contents, ghosts) are not in the scene: the run driver
     // hands them its own references.
     if (!statsControler) return;
@@ -81,12 +84,20 @@ void SingleTileProperties::TileResolve() {
         if (r == 0) ghostSpawning = true;
     }
     if (isIronChest) isMimicSpawning = Random::Game().Range(0, 15) == 0;
-    // Golden chests and keys need the inventory's slots; without them a chest stays shut and a
-    // key is lost.
+    // The first golden key carried opens a golden chest; a key on the ground goes into the
+    // first free slot, or is lost.
+    if (isGoldenChest && inventory && inventory->SpendGoldenKey()) isGoldenChestOpen = true;
+    if (isGoldenKey && inventory && inventory->goldenKey) inventory->AddItem(*inventory->goldenKey);
 }
 
 void SingleTileProperties::RollItems() {
-    // Both indexes are drawn over the inventory's catalogues, which come with the inventory.
+    // Both indexes are drawn for every tile, over the corpse and the golden-chest catalogues.
+    if (inventory && !inventory->itemsHolder.empty() && !inventory->goldenItemHolder.empty()) {
+        randomItem =
+            Random::Game().Range(0, static_cast<int32_t>(inventory->itemsHolder.size()) - 1);
+        randomGoldItem =
+            Random::Game().Range(0, static_cast<int32_t>(inventory->goldenItemHolder.size()) - 1);
+    }
     if (gameControl) {
         gameControl->itemTypeInt = randomItem;
         gameControl->goldItemTypeInt = randomGoldItem;

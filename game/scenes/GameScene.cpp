@@ -8,6 +8,8 @@
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Image.h"
 #include "game/combat/CombatManager.h"
+#include "game/items/Equipment.h"
+#include "game/items/ItemPrefabScript.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameControl.h"
@@ -17,6 +19,7 @@
 #include "game/scenes/Breathe.h"
 #include "game/scenes/GameSceneCombat.h"
 #include "game/scenes/GameSceneHud.h"
+#include "game/scenes/GameSceneItems.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameSceneOverlays.h"
 #include "game/scenes/RunContent.h"
@@ -196,6 +199,14 @@ void GameScene::Build(Scene& scene) {
     GameSceneHud::Build(scene, stats, control);
     GameSceneCombat::Build(scene, stats, control);
     control.combatManager = scene.Find("CombatManager")->Get<CombatManager>();
+    // The bag's panel lies over the fight's, so it is built after it.
+    GameSceneItems::Build(scene, stats);
+    control.inventory = stats.inventory;
+    if (Equipment* worn = stats.equipment)
+        control.combatManager->wornAmulet = [worn] {
+            ItemPrefabScript* a = worn->Worn(Equipment::kRingSlot);
+            return a ? a->itemName : std::string();
+        };
     GameSceneOverlays::Build(scene, stats);
 }
 

@@ -13,6 +13,7 @@
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GameSceneItems.h"
 #include "game/scenes/RunContent.h"
 #include "game/scenes/TitleScreen.h"
 #include "game/scenes/WidgetTestScene.h"
@@ -37,7 +38,8 @@ void GameSetup::Install(App& app) {
     app.onStarted = [&app] {
         std::string error;
         // A bad content file stops the game before anything is shown, naming file and field.
-        if (!RunContent::LoadShared(Paths::Content(), error)) {
+        if (!RunContent::LoadShared(Paths::Content(), error) ||
+            !GameSceneItems::LoadShared(Paths::Content(), error)) {
             std::fprintf(stderr, "emberline: %s\n", error.c_str());
             std::exit(2);
         }
@@ -61,6 +63,10 @@ void GameSetup::Install(App& app) {
             return why = "usage: tile X Y ID", false;
         return GameScene::SetTile(*app.CurrentScene(), static_cast<int>(x), static_cast<int>(y),
                                   Unquote(a[2]), why);
+    });
+    Console::AddCommand("give", [&app](const std::vector<std::string>& a, std::string& why) {
+        if (a.size() != 1) return why = "usage: give ID", false;
+        return GameSceneItems::Give(*app.CurrentScene(), Unquote(a[0]), why);
     });
     Console::soundLog = [] {
         std::vector<std::pair<std::string, float>> out;

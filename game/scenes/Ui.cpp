@@ -18,7 +18,9 @@ Node* Box(Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
 
 Image& Picture(Node* parent, const std::string& name, const std::string& picture, Vec2 pos,
                Vec2 size) {
-    return Box(parent, name, pos, size)->Add<Image>(picture);
+    auto& img = Box(parent, name, pos, size)->Add<Image>(picture);
+    img.hideWhenEmpty = true;
+    return img;
 }
 
 Image& Fill(Node* parent, const std::string& name, Color c, Vec2 pos, Vec2 size) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/combat/CombatManager.h"
+#include "game/items/Inventory.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
@@ -74,10 +75,16 @@ class RunDriverTest : public ::testing::Test {
         EXPECT_EQ(Shown(control->rightInactive), !right) << where;
     }
     // Seeds the game's draws so that the next draw from [a, b] is wanted.
-    static void SeedForDraw(int32_t a, int32_t b, int32_t wanted) {
+    // Seeds the game's draws so that the tile's own roll comes out as wanted: every resolution
+    // first draws the item indexes over the corpse and the golden-chest catalogues.
+    void SeedForDraw(int32_t a, int32_t b, int32_t wanted) {
+        auto items = static_cast<int32_t>(control->inventory->itemsHolder.size());
+        auto golden = static_cast<int32_t>(control->inventory->goldenItemHolder.size());
         for (uint64_t s = 1;; ++s) {
             Random r;
             r.Seed(s);
+            r.Range(0, items - 1);
+            r.Range(0, golden - 1);
             if (r.Range(a, b) == wanted) return Random::Game().Seed(s);
         }
     }

@@ -1,0 +1,1 @@
+#include "game/items/UseItem.h"
