@@ -228,6 +228,7 @@ void GameControl::ResolveAction() {
         rec->statsControler = statsControler;
         rec->gameControl = this;
         rec->inventory = inventory;
+        if (statsControler) rec->displayDamage = statsControler->displayDamage;
         rec->TileResolve();
     }
     if (StatsControler* s = statsControler) {

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "game/combat/DisplayDamage.h"
 #include "game/items/Inventory.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameControl.h"
@@ -46,6 +48,8 @@ void SingleTileProperties::TileResolve() {
     }
     if (Node* im = scene ? scene->Find("InventoryManager") : nullptr)
         if (auto* inv = im->Get<Inventory>()) inventory = inv;
+    if (Node* cm = scene ? scene->Find("CombatManager") : nullptr)
+        if (auto* dd = cm->Get<DisplayDamage>()) displayDamage = dd;
     // Templates standing in a cell (smoke contents, ghosts) are not in the scene: the run driver
     // hands them its own references.
     if (!statsControler) return;
@@ -115,5 +119,13 @@ void SingleTileProperties::Trap(StatsControler& s) {
     profile.writeInt("fearlessAch", profile.readInt("fearlessAch", 0) + d);
     s.healthStats -= static_cast<float>(d);
     lastTrapDamage = d;
+    if (DisplayDamage* dd = displayDamage) {
+        // The received box rises from the hero with the trap's damage on it.
+        dd->isTrap = true;
+        if (dd->damageReciveBox) dd->damageReciveBox->SetActive(true);
+        if (dd->damageReciveText) dd->damageReciveText->text = std::to_string(d);
+        dd->currentPositionRecive = DisplayDamage::kReciveStart;
+        dd->alphaNumberEnemy = 1;
+    }
     if (gameControl) PlaySound(gameControl->attackAudio);
 }
