@@ -3,32 +3,17 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/BenchGame.h"
 #include "engine/app/App.h"
 #include "engine/app/Paths.h"
 #include "engine/render/SdlDrawContext.h"
-#include "game/scenes/GameSetup.h"
 
 using namespace ember;
 
 namespace {
 
 App& StartApp() {
-    static bool started = false;
-    App& app = App::Get();
-    if (!started) {
-        started = true;
-        AppConfig c;
-        c.headless = true;
-        c.profilePath = (std::filesystem::temp_directory_path() / "emberline-bench.db").string();
-        c.seeded = true;
-        c.seed = 11;
-        GameSetup::Install(app);
-        std::string error;
-        if (!app.Start(c, &error)) std::fprintf(stderr, "%s\n", error.c_str());
-    }
-    return app;
+    return BenchGame();
 }
 
 void FirstFrameOfARun(benchmark::State& state) {
