@@ -17,6 +17,8 @@
 #include "game/items/Inventory.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
+#include "game/progress/QuestLogScript.h"
+#include "game/run/ActTextScript.h"
 #include "game/run/ActionPointsManager.h"
 #include "game/run/HeroTable.h"
 
@@ -183,11 +185,25 @@ void StatsControler::UpdateAllStats() {
     if (actionPointsManager) actionPointsManager->UpdateActionPoints();
     RefreshLabels();
     RefreshBarsAndButtons();
-    // `questLogScript` updates its progress here, and announces acts II and III through
-    // `actTextScript` (and resets `diamondShopRestock`) the first time bossDefeatedCounter
-    // passes 1 and 3: both act flags live on the quest log.
+    // Quest progress is updated here once the quest log tracks quests.
+    AnnounceActs();
     if (combatTypeStats) combatTypeStats->WeaponStatsUpdate();
     WriteAchievementCounters();
+}
+
+// The first update after the second and after the fourth boss opens the next act: the banner
+// names it, and the quest log remembers it so it happens once. Drawing the act's quest and the
+// shop restock come with the quest log and the diamond shop.
+void StatsControler::AnnounceActs() {
+    if (!questLogScript) return;
+    if (bossDefeatedCounter > 1 && !questLogScript->desertQuest) {
+        if (actTextScript) actTextScript->LocationAnnouncment("ACT II", "Shifting sands");
+        questLogScript->desertQuest = true;
+    }
+    if (bossDefeatedCounter > 3 && !questLogScript->hellQuest) {
+        if (actTextScript) actTextScript->LocationAnnouncment("ACT III", "Howling hell");
+        questLogScript->hellQuest = true;
+    }
 }
 
 void StatsControler::Die() {

@@ -219,6 +219,7 @@ class StatsControler : public ember::Behaviour {
 
   private:
     void Die();
+    void AnnounceActs();
     bool LevelUp();
     void ShowPortrait();
     void ChooseFirstWeapon();

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Label.h"
+#include "game/profile/ProfileStore.h"
+#include "game/progress/QuestLogScript.h"
+#include "game/run/ActTextScript.h"
+#include "game/run/StatsControler.h"
+
+using namespace ember;
+
+TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
+    KeyValueStore kv;
+    ProfileStore profile(kv);
+    ProfileStore::SetCurrent(&profile);
+    {
+        Scene scene("acts");
+        auto& stats = scene.Root().AddChild("GameManager")->Add<StatsControler>();
+        auto& act = scene.Root().AddChild("actBanner")->Add<ActTextScript>();
+        auto& log = scene.Root().AddChild("questLog")->Add<QuestLogScript>();
+        Label* labels[4];
+        const char* names[4] = {"actText", "actTextBlack", "locationName", "locationNameBlack"};
+        for (int i = 0; i < 4; ++i) labels[i] = &scene.Root().AddChild(names[i])->Add<Label>();
+        act.actText = labels[0], act.actTextBlack = labels[1];
+        act.locationName = labels[2], act.locationNameBlack = labels[3];
+        stats.actTextScript = &act;
+        stats.questLogScript = &log;
+        scene.Tick();
+
+        struct Step {
+            int32_t bosses;
+            const char* act;
+            const char* land;
+        };
+        // The banner keeps what it last said; "-" marks it so a second announcement shows.
+        for (Step s : {Step{1, "-", "-"}, Step{2, "ACT II", "Shifting sands"}, Step{2, "-", "-"},
+                       Step{3, "-", "-"}, Step{4, "ACT III", "Howling hell"}, Step{5, "-", "-"}}) {
+            for (Label* l : labels) l->text = "-";
+            stats.bossDefeatedCounter = s.bosses;
+            stats.UpdateAllStats();
+            EXPECT_EQ(act.actText->text, s.act) << s.bosses;
+            EXPECT_EQ(act.locationNameBlack->text, s.land) << s.bosses;
+        }
+        EXPECT_TRUE(log.desertQuest);
+        EXPECT_TRUE(log.hellQuest);
+    }
+    ProfileStore::SetCurrent(nullptr);
+}
