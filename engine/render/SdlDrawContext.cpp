@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 
 namespace ember {
 
@@ -30,20 +31,59 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, const std::string& pictur
 void SdlDrawContext::BeginFrame(int outputW, int outputH, float canvasW, float canvasH) {
     w_ = outputW;
     h_ = outputH;
-    const float kCanvasW = canvasW, kCanvasH = canvasH;
-    k_ = std::min(static_cast<float>(w_) / kCanvasW, static_cast<float>(h_) / kCanvasH);
+    canvasW_ = canvasW;
+    canvasH_ = canvasH;
+    k_ = std::min(static_cast<float>(w_) / canvasW, static_cast<float>(h_) / canvasH);
     drawCalls = 0;
     pictures_.BeginFrame();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Rect c = CanvasPixels();
+    // The bars beside the canvas are cleared now; the canvas itself only when the frame's first
+    // picture does not cover it anyway (clearing a whole screen costs as much as drawing one).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Rect clip{static_cast<int>(std::floor(w_ / 2.0f - kCanvasW * k_ / 2)),
-                  static_cast<int>(std::floor(h_ / 2.0f - kCanvasH * k_ / 2)),
-                  static_cast<int>(std::ceil(kCanvasW * k_)),
-                  static_cast<int>(std::ceil(kCanvasH * k_))};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_Rect bars[4] = {{0, 0, w_, c.y},
+                        {0, c.y + c.h, w_, h_ - c.y - c.h},
+                        {0, c.y, c.x, c.h},
+                        {c.x + c.w, c.y, w_ - c.x - c.w, c.h}};
+    for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
+    SDL_RenderSetClipRect(renderer_, &c);
+    canvasCleared_ = false;
 }
 
+SDL_Rect SdlDrawContext::CanvasPixels() const {
+    return {static_cast<int>(std::floor(w_ / 2.0f - canvasW_ * k_ / 2)),
+            static_cast<int>(std::floor(h_ / 2.0f - canvasH_ * k_ / 2)),
+            static_cast<int>(std::ceil(canvasW_ * k_)), static_cast<int>(std::ceil(canvasH_ * k_))};
+}
+
+void SdlDrawContext::ClearCanvas() {
+    if (canvasCleared_) return;
+    canvasCleared_ = true;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // limited to the canvas by the clip
+}
+
+namespace {
+// Whether the first thing drawn under root is an opaque fill over the whole canvas.
+bool CoversCanvas(const Node& root, float cw, float ch) {
+    for (const auto& c : root.Children()) {
+        if (!c->ActiveSelf()) continue;
+        const Image* img = c->Get<Image>();
+        if (!img || !img->enabled || !img->picture.empty() || img->hideWhenEmpty) return false;
+        Rect r = c->WorldRect();
+        return c->WorldColor().a >= 1 && r.x <= -cw / 2 && r.y <= -ch / 2 && r.x + r.w >= cw / 2 &&
+               r.y + r.h >= ch / 2;
+    }
+    return false;
+}
+}  // namespace
+
 void SdlDrawContext::DrawTree(const Node& root) {
+    if (!canvasCleared_ && CoversCanvas(root, canvasW_, canvasH_)) canvasCleared_ = true;
+    ClearCanvas();
     DrawNode(root, *this);
 }
 
@@ -56,6 +96,7 @@ Vec2 SdlDrawContext::ToCanvas(float px, float py) const {
 }
 
 void SdlDrawContext::FillRect(const Rect& r, Color c) {
+    ClearCanvas();
     PxRect p = ToPixels(r);
     SDL_FRect fr{p.x, p.y, p.w, p.h};
     SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -65,6 +106,7 @@ void SdlDrawContext::FillRect(const Rect& r, Color c) {
 }
 
 void SdlDrawContext::Picture(std::string_view name, const Rect& r, const PictureStyle& st) {
+    ClearCanvas();
     PxRect d = ToPixels(r);
     if (d.w < 0.5f || d.h < 0.5f || st.tint.a <= 0.001f) return;
     if (d.x > w_ || d.y > h_ || d.x + d.w < 0 || d.y + d.h < 0) return;
@@ -147,6 +189,7 @@ void SdlDrawContext::DrawSliced(const PictureCache::Info& info, const PictureCac
 }
 
 void SdlDrawContext::Text(std::string_view text, const Rect& box, const TextStyle& st) {
+    ClearCanvas();
     if (text.empty()) return;
     PxRect b = ToPixels(box);
     int px = static_cast<int>(std::round(st.size * k_));

@@ -7,6 +7,7 @@
 #include "engine/render/TextCache.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace ember {
 
@@ -39,6 +40,8 @@ class SdlDrawContext : public DrawContext {
         float x, y, w, h;
     };
     PxRect ToPixels(const Rect& r) const;
+    SDL_Rect CanvasPixels() const;
+    void ClearCanvas();
     bool DrawExact(std::string_view name, const PxRect& d, const PictureStyle& st);
     void DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e, const PxRect& d);
     SDL_Renderer* renderer_;
@@ -46,6 +49,8 @@ class SdlDrawContext : public DrawContext {
     TextCache texts_;
     int w_ = 0, h_ = 0;
     float k_ = 1;
+    float canvasW_ = 1080, canvasH_ = 1920;
+    bool canvasCleared_ = false;
 };
 
 }  // namespace ember

@@ -93,9 +93,7 @@ void BuildHeroes(Node& root, StatsControler& s, GameControl& g) {
 
 void BuildMap(Scene& scene, Node& root, MapRender& map, GameControl& g) {
     const RunContent& content = RunContent::Get();
-    Node* bg = Ui::Box(&root, "backgroundImage", {0, 0}, {1080 * 3, 1920 * 3});
-    bg->color = Color::Rgb(38, 52, 30);
-    bg->Add<Image>();
+    Node* bg = scene.Find("backgroundImage");
     // Cell (7, 0) sits centred on the faced cell's place; the grid moves under the hero.
     Vec2 origin = L::kFacedCell - Vec2(7.5f * L::kCell, 0.5f * L::kCell);
     Node* grid = Ui::Box(&root, "gridTemplate", origin, {0, 0});
@@ -182,6 +180,10 @@ void BuildSounds(Node& root, GameControl& g, StatsControler& s) {
 
 void GameScene::Build(Scene& scene) {
     Node& root = scene.Root();
+    // First, so it is drawn first and covers the whole canvas: the frame needs no clearing.
+    Node* bg = Ui::Box(&root, "backgroundImage", {0, 0}, {1080 * 3, 1920 * 3});
+    bg->color = Color::Rgb(38, 52, 30);
+    bg->Add<Image>();
     Node* gm = Ui::Box(&root, "GameManager", {0, 0}, {0, 0});
     auto& stats = gm->Add<StatsControler>();
     auto& control = gm->Add<GameControl>();
