@@ -16,11 +16,11 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-void DrawNode(const Node& n, DrawContext& dc) {
+void DrawNode(const Node& n, DrawContext& dc, const Behaviour* skip) {
     if (!n.ActiveSelf()) return;
     for (const auto& b : n.Behaviours())
-        if (b->enabled) b->Draw(dc);
-    for (const auto& c : n.Children()) DrawNode(*c, dc);
+        if (b->enabled && b.get() != skip) b->Draw(dc);
+    for (const auto& c : n.Children()) DrawNode(*c, dc, skip);
 }
 }  // namespace
 
@@ -58,33 +58,36 @@ SDL_Rect SdlDrawContext::CanvasPixels() const {
             static_cast<int>(std::ceil(canvasW_ * k_)), static_cast<int>(std::ceil(canvasH_ * k_))};
 }
 
-void SdlDrawContext::ClearCanvas() {
+void SdlDrawContext::ClearCanvas(Color c) {
     if (canvasCleared_) return;
     canvasCleared_ = true;
+    SDL_Rect r = CanvasPixels();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // limited to the canvas by the clip
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    SDL_RenderFillRect(renderer_, &r);
 }
 
 namespace {
-// Whether the first thing drawn under root is an opaque fill over the whole canvas.
-bool CoversCanvas(const Node& root, float cw, float ch) {
+// The first thing drawn under root when it is an opaque fill over the whole canvas.
+const Image* CanvasFill(const Node& root, float cw, float ch) {
     for (const auto& c : root.Children()) {
         if (!c->ActiveSelf()) continue;
         const Image* img = c->Get<Image>();
-        if (!img || !img->enabled || !img->picture.empty() || img->hideWhenEmpty) return false;
+        if (!img || !img->enabled || !img->picture.empty() || img->hideWhenEmpty) return nullptr;
         Rect r = c->WorldRect();
-        return c->WorldColor().a >= 1 && r.x <= -cw / 2 && r.y <= -ch / 2 && r.x + r.w >= cw / 2 &&
-               r.y + r.h >= ch / 2;
+        bool covers = c->WorldColor().a >= 1 && r.x <= -cw / 2 && r.y <= -ch / 2 &&
+                      r.x + r.w >= cw / 2 && r.y + r.h >= ch / 2;
+        return covers ? img : nullptr;
     }
-    return false;
+    return nullptr;
 }
 }  // namespace
 
 void SdlDrawContext::DrawTree(const Node& root) {
-    if (!canvasCleared_ && CoversCanvas(root, canvasW_, canvasH_)) canvasCleared_ = true;
-    ClearCanvas();
-    DrawNode(root, *this);
+    // A backdrop over the whole canvas is drawn as the clearing itself: one fill, not two.
+    const Image* fill = canvasCleared_ ? nullptr : CanvasFill(root, canvasW_, canvasH_);
+    ClearCanvas(fill ? fill->GetNode().WorldColor() : Color{0, 0, 0, 1});
+    DrawNode(root, *this, fill);
 }
 
 SdlDrawContext::PxRect SdlDrawContext::ToPixels(const Rect& r) const {
@@ -176,8 +179,11 @@ void SdlDrawContext::DrawSliced(const PictureCache::Info& info, const PictureCac
     float dt = std::min(info.slice[1] * k_, d.h / 2), db = std::min(info.slice[3] * k_, d.h / 2);
     int sxs[4] = {0, sl[0], e.w - sl[2], e.w};
     int sys[4] = {0, sl[1], e.h - sl[3], e.h};
-    float dxs[4] = {d.x, d.x + dl, d.x + d.w - dr, d.x + d.w};
-    float dys[4] = {d.y, d.y + dt, d.y + d.h - db, d.y + d.h};
+    // Whole pixels, so the nine pieces meet without a seam.
+    float dxs[4] = {std::round(d.x), std::round(d.x + dl), std::round(d.x + d.w - dr),
+                    std::round(d.x + d.w)};
+    float dys[4] = {std::round(d.y), std::round(d.y + dt), std::round(d.y + d.h - db),
+                    std::round(d.y + d.h)};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             SDL_Rect src{sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j]};

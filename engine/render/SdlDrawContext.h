@@ -41,7 +41,7 @@ class SdlDrawContext : public DrawContext {
     };
     PxRect ToPixels(const Rect& r) const;
     SDL_Rect CanvasPixels() const;
-    void ClearCanvas();
+    void ClearCanvas(Color c = Color{0, 0, 0, 1});
     bool DrawExact(std::string_view name, const PxRect& d, const PictureStyle& st);
     void DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e, const PxRect& d);
     SDL_Renderer* renderer_;
