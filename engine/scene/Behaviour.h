@@ -28,7 +28,12 @@ class Behaviour {
     // every field), once before its first Update, every frame while shown, and when destroyed.
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float dt) { (void)dt; }
+    // A class that does not override Update reaches this once and is then passed over every
+    // frame (the map's 1,830 tile records have nothing to do each frame).
+    virtual void Update(float dt) {
+        (void)dt;
+        updates_ = false;
+    }
     virtual void OnDestroy() {}
     // Widgets draw themselves; logic classes draw nothing.
     virtual void Draw(DrawContext& dc) const { (void)dc; }
@@ -58,6 +63,7 @@ class Behaviour {
     uint64_t order_ = 0;
     bool awoken_ = false;
     bool started_ = false;
+    bool updates_ = true;
 };
 
 }  // namespace ember

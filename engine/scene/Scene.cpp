@@ -125,7 +125,8 @@ void Scene::UpdateBehaviours(float dt) {
     std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->enabled || !b->node_->ActiveInHierarchy()) continue;
+        if (!b || (b->started_ && !b->updates_) || !b->enabled || !b->node_->ActiveInHierarchy())
+            continue;
         if (!b->started_) {
             b->started_ = true;
             b->Start();
