@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Label.h"
 #include "game/profile/ProfileStore.h"
 #include "game/progress/QuestLogScript.h"
 #include "game/run/ActTextScript.h"
+#include "game/run/SingleTileSound.h"
 #include "game/run/StatsControler.h"
 
 using namespace ember;
@@ -46,4 +49,20 @@ TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
         EXPECT_TRUE(log.hellQuest);
     }
     ProfileStore::SetCurrent(nullptr);
+}
+
+TEST(SingleTileSound, PlaysTheScreensSharedPickUpSound) {
+    Scene scene("sound");
+    auto& shared =
+        scene.Root().AddChild("sounds")->AddChild("PickUpBuyAudio")->Add<AudioSource>("pickUp");
+    auto& tile = scene.Root().AddChild("tile")->Add<SingleTileSound>();
+    scene.Tick();
+    Audio::Init(true, EMBER_CONTENT_DIR, "");
+    Audio::TakePlayedLog();
+    tile.PlayTileSound();
+    EXPECT_EQ(tile.tileSound, &shared);
+    auto played = Audio::TakePlayedLog();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].name, "pickUp");
+    Audio::Shutdown();
 }
