@@ -158,22 +158,18 @@ void BuildSpawns(Scene& scene, GameControl& g) {
         }
 }
 
-AudioSource* Sound(Node& parent, const std::string& name, const std::string& clip) {
-    return &Ui::Box(&parent, name, {0, 0}, {0, 0})->Add<AudioSource>(clip);
-}
-
 void BuildSounds(Node& root, GameControl& g, StatsControler& s) {
     Node* sounds = Ui::Box(&root, "sounds", {0, 0}, {0, 0});
-    g.walkAudio = Sound(*sounds, "walkAudio", "walk");
-    g.enemyAppearAudio = Sound(*sounds, "enemyAppearAudio", "enemyAppear");
-    g.itemAppearAudio = Sound(*sounds, "itemAppearAudio", "itemAppear");
-    g.pickUpAudio = Sound(*sounds, "PickUpBuyAudio", "pickUp");
-    g.combatStartAudio = Sound(*sounds, "combatStartAudio", "combatStart");
-    g.attackAudio = Sound(*sounds, "attackAudio", "hit");
-    g.eatSound = Sound(*sounds, "eatSound", "eat");
-    g.clickAudio = Sound(*sounds, "ClickAudio", "click");
-    s.levelAudio = Sound(*sounds, "levelAudio", "levelUp");
-    s.fireWorksAudio = Sound(*sounds, "fireWorksAudio", "fireworks");
+    g.walkAudio = Ui::Sound(sounds, "walkAudio", "walk");
+    g.enemyAppearAudio = Ui::Sound(sounds, "enemyAppearAudio", "enemyAppear");
+    g.itemAppearAudio = Ui::Sound(sounds, "itemAppearAudio", "itemAppear");
+    g.pickUpAudio = Ui::Sound(sounds, "PickUpBuyAudio", "pickUp");
+    g.combatStartAudio = Ui::Sound(sounds, "combatStartAudio", "combatStart");
+    g.attackAudio = Ui::Sound(sounds, "attackAudio", "hit");
+    g.eatSound = Ui::Sound(sounds, "eatSound", "eat");
+    g.clickAudio = Ui::Sound(sounds, "ClickAudio", "click");
+    s.levelAudio = Ui::Sound(sounds, "levelAudio", "levelUp");
+    s.fireWorksAudio = Ui::Sound(sounds, "fireWorksAudio", "fireworks");
 }
 
 }  // namespace

@@ -32,10 +32,6 @@ constexpr Vec2 kEnemyBar{0, 105}, kBossBar{0, 215};
 // the faced cell and the hero (625 lands just under the enemy).
 constexpr Vec2 kNumbersOrigin{0, -760};
 
-AudioSource* Sound(Node& parent, const std::string& name, const std::string& clip) {
-    return &Ui::Box(&parent, name, {0, 0}, {0, 0})->Add<AudioSource>(clip);
-}
-
 // A combat button: the record's picture on an image, pressed by a plain button.
 Node* ActionButton(Node* panel, const std::string& name, float x, const std::string& picture,
                    std::function<void()> onPress) {
@@ -145,8 +141,8 @@ void BuildInfo(CombatTypeStats& info, StatsControler& s) {
         InfoPage(strip, "heroPanel", &info.nameOfHeroSpellText, &info.heroSpellDescriptionText);
     info.weaponSpellPanel->SetActive(false);
     info.heroPanel->SetActive(false);
-    info.openAudio = Sound(*strip, "openAudio", "open");
-    info.closeAudio = Sound(*strip, "closeAudio", "close");
+    info.openAudio = Ui::Sound(strip, "openAudio", "open");
+    info.closeAudio = Ui::Sound(strip, "closeAudio", "close");
 }
 
 Node* DamageBox(Node* numbers, const std::string& name, float x, float height,
@@ -240,12 +236,12 @@ void GameSceneCombat::Build(Scene& scene, StatsControler& stats, GameControl& co
     stats.combatTypeStats = &info;
     panel->SetActive(false);
 
-    cm.pAttackAudio = Sound(*manager, "pAttackAudio", "hit");
-    cm.pClankAudio = Sound(*manager, "pClankAudio", "clank");
-    cm.mAttackAudio = Sound(*manager, "mAttackAudio", "magicHit");
-    cm.mClankAudio = Sound(*manager, "mClankAudio", "magicClank");
-    cm.specialAbilityAudio = Sound(*manager, "specialAbilityAudio", "specialAbility");
-    cm.specialAttackAudio = Sound(*manager, "specialAttackAudio", "specialAttack");
-    cm.combatEndAudio = Sound(*manager, "combatEndAudio", "enemyDeath");
-    cm.bossEndAudio = Sound(*manager, "bossEndAudio", "bossDeath");
+    cm.pAttackAudio = Ui::Sound(manager, "pAttackAudio", "hit");
+    cm.pClankAudio = Ui::Sound(manager, "pClankAudio", "clank");
+    cm.mAttackAudio = Ui::Sound(manager, "mAttackAudio", "magicHit");
+    cm.mClankAudio = Ui::Sound(manager, "mClankAudio", "magicClank");
+    cm.specialAbilityAudio = Ui::Sound(manager, "specialAbilityAudio", "specialAbility");
+    cm.specialAttackAudio = Ui::Sound(manager, "specialAttackAudio", "specialAttack");
+    cm.combatEndAudio = Ui::Sound(manager, "combatEndAudio", "enemyDeath");
+    cm.bossEndAudio = Ui::Sound(manager, "bossEndAudio", "bossDeath");
 }

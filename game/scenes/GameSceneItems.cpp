@@ -142,8 +142,8 @@ void BuildButton(Node& root, Node* panel, Node* exit, GameControl* control) {
     ib.gameControl = control;
     ib.inventoryPanel = panel;
     ib.exitInventoryButton = exit;
-    ib.openAudio = &Ui::Box(holder, "openAudio", {0, 0}, {0, 0})->Add<AudioSource>("click");
-    ib.closeAudio = &Ui::Box(holder, "closeAudio", {0, 0}, {0, 0})->Add<AudioSource>("click");
+    ib.openAudio = Ui::Sound(holder, "openAudio", "click");
+    ib.closeAudio = Ui::Sound(holder, "closeAudio", "click");
     auto& open = Ui::PushButton(&root, "inventoryButton", "", {430, L::kHudTop - 235}, {120, 110},
                                 "ui.button.gold", [&ib] { ib.ClickOnInventoryButton(); });
     Ui::Picture(&open.GetNode(), "icon", "item.bag-of-gold", {0, 4}, {80, 80});

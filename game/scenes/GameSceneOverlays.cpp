@@ -53,7 +53,7 @@ void BuildBanner(Node& root, StatsControler& s) {
     act.fadingSubObject = group("fadingSubObject", {0, -50}, 60, Ui::kInk, act.locationName);
     act.actText->text = act.actTextBlack->text = "ACT I";
     act.locationName->text = act.locationNameBlack->text = "Whispering woods";
-    act.actAudio = &Ui::Box(banner, "actAudio", {0, 0}, {0, 0})->Add<AudioSource>("newQuest");
+    act.actAudio = Ui::Sound(banner, "actAudio", "newQuest");
 }
 
 void BuildMenu(Scene& scene, Node& root, StatsControler& s) {
@@ -91,9 +91,9 @@ void BuildMenu(Scene& scene, Node& root, StatsControler& s) {
     panel->SetActive(false);
     menu.menuPanel = panel;
     Node* sounds = Ui::Box(holder, "menuSounds", {0, 0}, {0, 0});
-    menu.clickAudio = &Ui::Box(sounds, "clickAudio", {0, 0}, {0, 0})->Add<AudioSource>("click");
-    menu.openAudio = &Ui::Box(sounds, "openAudio", {0, 0}, {0, 0})->Add<AudioSource>("open");
-    menu.closeAudio = &Ui::Box(sounds, "closeAudio", {0, 0}, {0, 0})->Add<AudioSource>("close");
+    menu.clickAudio = Ui::Sound(sounds, "clickAudio", "click");
+    menu.openAudio = Ui::Sound(sounds, "openAudio", "open");
+    menu.closeAudio = Ui::Sound(sounds, "closeAudio", "close");
     (void)scene;
 }
 

@@ -1,5 +1,6 @@
 #include "game/scenes/Ui.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,10 @@ Label& Text(Node* parent, const std::string& name, const std::string& text, Vec2
     l.textColor = color;
     l.align = align;
     return l;
+}
+
+AudioSource* Sound(Node* parent, const std::string& name, const std::string& clip) {
+    return &Box(parent, name, {0, 0}, {0, 0})->Add<AudioSource>(clip);
 }
 
 Button& PushButton(Node* parent, const std::string& name, const std::string& caption, Vec2 pos,

@@ -11,6 +11,7 @@ class Node;
 class Button;
 class Label;
 class Image;
+class AudioSource;
 }  // namespace ember
 
 namespace Ui {
@@ -29,6 +30,8 @@ ember::Image& Fill(ember::Node* parent, const std::string& name, ember::Color c,
 ember::Label& Text(ember::Node* parent, const std::string& name, const std::string& text,
                    ember::Vec2 pos, ember::Vec2 size, float fontSize, ember::Color color = kInk,
                    ember::Align align = ember::Align::Center);
+// A sound on an object of its own, so the console and the tests can find it by name.
+ember::AudioSource* Sound(ember::Node* parent, const std::string& name, const std::string& clip);
 // A button with a picture family ("ui.button.green" and its ".pressed" and ".inert" looks) and
 // a caption.
 ember::Button& PushButton(ember::Node* parent, const std::string& name, const std::string& caption,
