@@ -57,6 +57,14 @@ void BuildBanner(Node& root, StatsControler& s) {
 }
 
 void BuildMenu(Scene& scene, Node& root, StatsControler& s) {
+    // When the hero falls this sheet stops every control but the menu, which stays above it
+    // (the run's end screens are still to come).
+    Node* fallen = Ui::Box(&root, "cantClickOverlay", {0, 0}, {1080, 1920});
+    fallen->Add<Image>("ui.overlay").raycastTarget = true;
+    Ui::Text(fallen, "fallenText", "You have fallen", {0, 200}, {1000, 140}, 90, Ui::kGold).bold =
+        true;
+    fallen->SetActive(false);
+    s.cantClickOverlay = fallen;
     Node* holder = Ui::Box(&root, "menuHolder", {0, 0}, {0, 0});
     auto& menu = holder->Add<ShowGameMenu>();
     menu.statsControler = &s;
