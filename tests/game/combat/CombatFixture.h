@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/game/TestSupport.h"
 // A small run screen for fights: "GameManager" with the hero record and the run driver,
 // "CombatManager" with the fight and the damage display, the panels, bars and boss markers the
 // fight shows and hides, and the fight's sounds on a recording backend.
@@ -25,28 +26,13 @@ namespace combat_test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-struct RecordedSounds {
-    RecordedSounds() {
-        auto backend = std::make_unique<ember::HeadlessAudioBackend>();
-        for (const char* clip :
-             {"hit", "clank", "magicHit", "magicClank", "enemyDeath", "bossDeath", "levelUp"})
-            backend->Declare(clip, 0.2);
-        ember::Audio::Init(std::move(backend));
-    }
-    ~RecordedSounds() { ember::Audio::Shutdown(); }
-    static std::vector<std::string> Played() {
-        std::vector<std::string> names;
-        for (const auto& r : ember::Audio::TakePlayedLog()) names.push_back(r.name);
-        return names;
-    }
+struct RecordedSounds : SoundRecorder {
+    RecordedSounds()
+        : SoundRecorder(
+              {"hit", "clank", "magicHit", "magicClank", "enemyDeath", "bossDeath", "levelUp"},
+              0.2) {}
 };
-
-struct ScratchProfile {
-    ember::KeyValueStore kv;
-    ProfileStore profile{kv};
-    ScratchProfile() { ProfileStore::SetCurrent(&profile); }
-    ~ScratchProfile() { ProfileStore::SetCurrent(nullptr); }
-};
+using ScratchProfile = ::ScratchProfile;
 
 struct Fight {
     ScratchProfile p;

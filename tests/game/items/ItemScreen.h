@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/game/TestSupport.h"
 // A small run screen for the item tests: the hero record and the run driver on "GameManager",
 // the items built around them, and a profile that lives in memory only.
 #include <initializer_list>
@@ -16,13 +17,6 @@
 #include "game/run/GameControl.h"
 #include "game/run/StatsControler.h"
 #include "game/scenes/GameSceneItems.h"
-
-struct ScratchProfile {
-    ember::KeyValueStore kv;
-    ProfileStore profile{kv};
-    ScratchProfile() { ProfileStore::SetCurrent(&profile); }
-    ~ScratchProfile() { ProfileStore::SetCurrent(nullptr); }
-};
 
 struct ItemScreen {
     ScratchProfile p;

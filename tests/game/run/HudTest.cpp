@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/game/TestSupport.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,26 +30,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A silent backend that knows the HUD's sounds, so every play is recorded by name.
-struct RecordedSounds {
-    RecordedSounds() {
-        auto backend = std::make_unique<ember::HeadlessAudioBackend>();
-        for (const char* clip : {"act", "click", "open", "close"}) backend->Declare(clip, 0.5);
-        ember::Audio::Init(std::move(backend));
-    }
-    ~RecordedSounds() { ember::Audio::Shutdown(); }
-    static std::vector<std::string> Played() {
-        std::vector<std::string> names;
-        for (const auto& r : ember::Audio::TakePlayedLog()) names.push_back(r.name);
-        return names;
-    }
-};
-
-struct ScratchProfile {
-    ember::KeyValueStore kv;
-    ProfileStore profile{kv};
-    ScratchProfile() { ProfileStore::SetCurrent(&profile); }
-    ~ScratchProfile() { ProfileStore::SetCurrent(nullptr); }
+// The HUD's sounds, each half a second long, recorded by name.
+struct RecordedSounds : SoundRecorder {
+    RecordedSounds() : SoundRecorder({"act", "click", "open", "close"}, 0.5) {}
 };
 
 ember::AudioSource* Sound(ember::Scene& scene, const std::string& clip) {

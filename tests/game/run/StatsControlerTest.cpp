@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/TestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -16,13 +18,6 @@
 namespace {
 
 // A profile in memory only, current for the test's lifetime.
-struct ScratchProfile {
-    ember::KeyValueStore kv;
-    ProfileStore profile{kv};
-    ScratchProfile() { ProfileStore::SetCurrent(&profile); }
-    ~ScratchProfile() { ProfileStore::SetCurrent(nullptr); }
-};
-
 // The game's health rules, spelled out here so the cases below do not move when the content's
 // balance is tuned.
 void UseHealthRules(StatsControler& s, int32_t attributeStep) {

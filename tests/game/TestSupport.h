@@ -1,0 +1,36 @@
+#pragma once
+// What the game's tests share: a profile that lives in memory only, and a silent audio backend
+// that records every sound played, by name.
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/profile/ProfileStore.h"
+
+struct ScratchProfile {
+    ember::KeyValueStore kv;
+    ProfileStore profile{kv};
+    ScratchProfile() { ProfileStore::SetCurrent(&profile); }
+    ~ScratchProfile() { ProfileStore::SetCurrent(nullptr); }
+};
+
+struct SoundRecorder {
+    // Knows the given clips, each lasting `seconds`.
+    explicit SoundRecorder(std::initializer_list<const char*> clips, double seconds) {
+        auto backend = std::make_unique<ember::HeadlessAudioBackend>();
+        for (const char* clip : clips) backend->Declare(clip, seconds);
+        ember::Audio::Init(std::move(backend));
+    }
+    ~SoundRecorder() { ember::Audio::Shutdown(); }
+    SoundRecorder(const SoundRecorder&) = delete;
+    SoundRecorder& operator=(const SoundRecorder&) = delete;
+    static std::vector<std::string> Played() {
+        std::vector<std::string> names;
+        for (const auto& r : ember::Audio::TakePlayedLog()) names.push_back(r.name);
+        return names;
+    }
+};
