@@ -150,7 +150,7 @@ class GameControl : public ember::Behaviour {
     void Play(ember::AudioSource* a);
     void StepForward();
     void Advance();
-    void ActOnTile(ember::Node* tile, SingleTileProperties& t);
+    void ActOnTile(SingleTileProperties& t);
     void Offer(const std::string& ground, int32_t shadowIndex);
     void FoundItem(const std::string& ground);
     void Gold();

@@ -56,7 +56,7 @@ void GameControl::GoAction() {
     }
     if (statsControler) statsControler->UpdateAllStats();
     Show(hideButtons, true);
-    ActOnTile(tile, *rec);
+    ActOnTile(*rec);
 }
 
 std::string GameControl::ItemPicture(const std::vector<std::string>& tiles, int32_t index) const {
@@ -65,8 +65,7 @@ std::string GameControl::ItemPicture(const std::vector<std::string>& tiles, int3
     return t ? ItemCatalogue::TileForBiome(*t, biome) : foundItemPicture;
 }
 
-void GameControl::ActOnTile(Node* tile, SingleTileProperties& t) {
-    (void)tile;
+void GameControl::ActOnTile(SingleTileProperties& t) {
     // Rows whose other side is not wired yet (items, shop, merchant, book, well) walk on.
     bool items = inventory != nullptr;
     if ((t.isGoldenChestOpen || t.isIronChest) && t.isMimicSpawning) {

@@ -56,7 +56,7 @@ void BuildBanner(Node& root, StatsControler& s) {
     act.actAudio = Ui::Sound(banner, "actAudio", "newQuest");
 }
 
-void BuildMenu(Scene& scene, Node& root, StatsControler& s) {
+void BuildMenu(Node& root, StatsControler& s) {
     // When the hero falls this sheet stops every control but the menu, which stays above it
     // (the run's end screens are still to come).
     Node* fallen = Ui::Box(&root, "cantClickOverlay", {0, 0}, {1080, 1920});
@@ -102,7 +102,6 @@ void BuildMenu(Scene& scene, Node& root, StatsControler& s) {
     menu.clickAudio = Ui::Sound(sounds, "clickAudio", "click");
     menu.openAudio = Ui::Sound(sounds, "openAudio", "open");
     menu.closeAudio = Ui::Sound(sounds, "closeAudio", "close");
-    (void)scene;
 }
 
 }  // namespace
@@ -130,5 +129,5 @@ void GameSceneOverlays::BuildMapInfo(Scene& scene, MapRender& map) {
 void GameSceneOverlays::Build(Scene& scene, StatsControler& stats) {
     Node& root = scene.Root();
     BuildBanner(root, stats);
-    BuildMenu(scene, root, stats);
+    BuildMenu(root, stats);
 }

@@ -84,9 +84,8 @@ const RunContent& RunContent::Get() {
     return *gShared;
 }
 
-std::string RunContent::ContentId(int32_t biome, int32_t code, const TileCatalogue::Record& r) {
+std::string RunContent::ContentId(int32_t biome, const TileCatalogue::Record& r) {
     if (r.enemy.rfind("boss.", 0) == 0) return r.enemy;
-    (void)code;
     return std::string(TileCatalogue::kBiomes[static_cast<std::size_t>(biome)]) + "." +
            Kebab(r.name);
 }
@@ -94,8 +93,7 @@ std::string RunContent::ContentId(int32_t biome, int32_t code, const TileCatalog
 bool RunContent::FindTile(const std::string& id, int32_t& biome, int32_t& code) const {
     for (std::size_t b = 0; b < tiles.biomes.size(); ++b)
         for (std::size_t c = 0; c < tiles.biomes[b].size(); ++c)
-            if (ContentId(static_cast<int32_t>(b), static_cast<int32_t>(c), tiles.biomes[b][c]) ==
-                id) {
+            if (ContentId(static_cast<int32_t>(b), tiles.biomes[b][c]) == id) {
                 biome = static_cast<int32_t>(b);
                 code = static_cast<int32_t>(c);
                 return true;

@@ -23,7 +23,7 @@ struct RunContent {
     static bool LoadShared(const std::string& contentDir, std::string& error);
 
     // "forest.wolf", "desert.grave", "boss.astaroth": the stable name of a tile of the catalogue.
-    static std::string ContentId(int32_t biome, int32_t code, const TileCatalogue::Record& r);
+    static std::string ContentId(int32_t biome, const TileCatalogue::Record& r);
     // Biome and code of a content id; false when there is none.
     bool FindTile(const std::string& id, int32_t& biome, int32_t& code) const;
 };

@@ -74,8 +74,8 @@ void BuildJukebox(Node& root) {
         nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
         const auto& list = j.contains("sounds") ? j["sounds"] : j["tracks"];
         if (!list.is_object()) continue;
-        for (const auto& [name, v] : list.items()) {
-            (void)v;
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            const std::string& name = it.key();
             all.push_back(&Ui::Box(box, name, {0, 0}, {0, 0})->Add<AudioSource>(name));
         }
     }
