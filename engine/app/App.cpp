@@ -19,9 +19,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kMaxDt = 0.1f;
 
-std::string DefaultProfilePath() {
+std::string PrefPath(const char* name) {
     char* pref = SDL_GetPrefPath("Emberline", "Emberline");
-    std::string out = pref ? std::string(pref) + "profile.db" : "profile.db";
+    std::string out = pref ? std::string(pref) + name : std::string();
     SDL_free(pref);
     return out;
 }
@@ -69,6 +69,7 @@ void App::KeepAcrossScenes(Node& node) {
 
 bool App::Start(const AppConfig& config, std::string* error) {
     config_ = config;
+    SdlDrawContext::pictureKeepDir = PrefPath("picture-cache");
     if (config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -91,7 +92,8 @@ bool App::Start(const AppConfig& config, std::string* error) {
             ? config.seed
             : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     std::string message;
-    store_.Open(config.profilePath.empty() ? DefaultProfilePath() : config.profilePath, &message);
+    std::string profile = config.profilePath.empty() ? PrefPath("profile.db") : config.profilePath;
+    store_.Open(profile.empty() ? "profile.db" : profile, &message);
     if (!message.empty()) std::fprintf(stderr, "emberline: %s\n", message.c_str());
     started_ = true;
     if (onStarted) onStarted();

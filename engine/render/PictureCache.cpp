@@ -10,8 +10,8 @@
 
 namespace ember {
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string picturesDir)
-    : renderer_(renderer), dir_(std::move(picturesDir)) {
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string picturesDir, std::string keepDir)
+    : renderer_(renderer), dir_(std::move(picturesDir)), raster_(std::move(keepDir)) {
     LoadIndex();
 }
 
@@ -73,11 +73,8 @@ const PictureCache::Entry* PictureCache::Get(std::string_view name, int pixels) 
         lru_.splice(lru_.begin(), lru_, it->second.it);
         return &it->second.e;
     }
-    SDL_RWops* rw = SDL_RWFromFile((dir_ + "/" + info->file).c_str(), "rb");
-    if (!rw) return nullptr;
     bool wide = info->w >= info->h;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, wide ? px : 0, wide ? 0 : px);
-    SDL_RWclose(rw);
+    SDL_Surface* s = raster_.Rasterize(dir_ + "/" + info->file, wide ? px : 0, wide ? 0 : px);
     if (!s) return nullptr;
     return Store(key, s);
 }
@@ -141,14 +138,11 @@ const PictureCache::Entry* PictureCache::GetExact(std::string_view name, int w, 
     asked_.erase(key);
     const Info* info = Find(name);
     if (!info) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile((dir_ + "/" + info->file).c_str(), "rb");
-    if (!rw) return nullptr;
     // Sliced pictures are drawn at the screen's scale so their borders keep their size in canvas
     // units; the rest fill the box.
     int natural = std::max(1, static_cast<int>(std::lround(info->w * borderScale)));
-    SDL_Surface* pic =
-        info->sliced ? IMG_LoadSizedSVG_RW(rw, natural, 0) : IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
+    SDL_Surface* pic = info->sliced ? raster_.Rasterize(dir_ + "/" + info->file, natural, 0)
+                                    : raster_.Rasterize(dir_ + "/" + info->file, w, h);
     if (!pic) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* src = SDL_ConvertSurfaceFormat(pic, SDL_PIXELFORMAT_ARGB8888, 0);

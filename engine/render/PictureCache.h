@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/render/RasterCache.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -27,7 +29,8 @@ class PictureCache {
         bool opaque = false;  // every pixel fully opaque
     };
 
-    PictureCache(SDL_Renderer* renderer, std::string picturesDir);
+    // keepDir: where slow pictures are kept rasterised between starts (empty: nowhere).
+    PictureCache(SDL_Renderer* renderer, std::string picturesDir, std::string keepDir = {});
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -52,6 +55,7 @@ class PictureCache {
     const Entry* Store(const std::string& key, SDL_Surface* s);
     SDL_Renderer* renderer_;
     std::string dir_;
+    RasterCache raster_;
     std::unordered_map<std::string, Info> index_;
     std::list<std::string> lru_;
     struct Slot {

@@ -26,7 +26,9 @@ void DrawNode(const Node& n, DrawContext& dc, const Behaviour* skip) {
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, const std::string& picturesDir,
                                const std::string& fontDir)
-    : renderer_(renderer), pictures_(renderer, picturesDir), texts_(renderer, fontDir) {}
+    : renderer_(renderer),
+      pictures_(renderer, picturesDir, pictureKeepDir),
+      texts_(renderer, fontDir) {}
 
 void SdlDrawContext::BeginFrame(int outputW, int outputH, float canvasW, float canvasH) {
     w_ = outputW;

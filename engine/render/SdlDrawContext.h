@@ -34,6 +34,8 @@ class SdlDrawContext : public DrawContext {
     PictureCache& Pictures() { return pictures_; }
     TextCache& Texts() { return texts_; }
     int drawCalls = 0;
+    // Where slow pictures stay rasterised between starts; set by the app (empty: nowhere).
+    static inline std::string pictureKeepDir;
 
   private:
     struct PxRect {
