@@ -174,9 +174,7 @@ std::vector<ClipRecipe> MusicBook::Recipes() const {
     for (const auto& [name, track] : tracks) {
         ClipRecipe r;
         r.name = name;
-        r.key = ClipCache::Key("music " + std::to_string(Synth::kVersion) + " " +
-                               std::to_string(sampleRate) + " " + std::to_string(channels) + " " +
-                               track->definition);
+        r.key = ClipRecipe::KeyFor("music", track->definition, sampleRate, channels);
         r.seconds = static_cast<double>(Frames(*track, sampleRate)) / sampleRate;
         r.render = [track, rate = sampleRate, ch = channels] {
             return RenderTrack(*track, rate, ch);

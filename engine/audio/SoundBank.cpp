@@ -62,9 +62,7 @@ std::vector<ClipRecipe> SoundBank::Recipes() const {
     for (const auto& [name, s] : sounds) {
         ClipRecipe r;
         r.name = name;
-        r.key = ClipCache::Key("sound " + std::to_string(Synth::kVersion) + " " +
-                               std::to_string(sampleRate) + " " + std::to_string(channels) + " " +
-                               s.definition);
+        r.key = ClipRecipe::KeyFor("sound", s.definition, sampleRate, channels);
         r.seconds = static_cast<double>(Frames(s, sampleRate)) / sampleRate;
         // The recipe keeps its own copy: it may outlive the bank.
         r.render = [sound = std::make_shared<const Sound>(s), rate = sampleRate, ch = channels] {
