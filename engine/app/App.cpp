@@ -136,8 +136,8 @@ void App::Frame(float dt) {
     if (scene_) scene_->RemoveDestroyed();
     SwapScene();
     for (auto& f : onFrameEnd) f(dt);
+    // Every frame ends with a commit, so going to the background loses nothing either.
     store_.Commit();
-    if (ev.background) store_.Commit();
     if (platform_ && !platform_->Headless())
         platform_->Present([this](SdlDrawContext& dc) { DrawAll(dc); });
 }

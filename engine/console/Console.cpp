@@ -245,7 +245,6 @@ Console::Result Console::Exec(const std::vector<std::string>& t, std::string& wh
     if (auto it = Commands().find(cmd); it != Commands().end()) {
         std::vector<std::string> args(t.begin() + 1, t.end());
         if (!it->second(args, why)) return Result::Error;
-        RunFrames(0);
         return Result::Ok;
     }
     why = "unknown command \"" + cmd + "\"";

@@ -67,12 +67,12 @@ void Tilemap::Draw(DrawContext& dc) const {
     PictureStyle st;
     st.tint = GetNode().WorldColor();
     for (const Layer& l : layers_) {
-        for (auto it = l.lower_bound({INT32_MIN, 0}); it != l.end(); ++it) {
-            auto [x, y] = it->first;
+        for (const auto& [cell, picture] : l) {
+            auto [x, y] = cell;
             if (y < y0 || y > y1) continue;
             Rect r{o.x + static_cast<float>(x) * cw, o.y + static_cast<float>(y) * ch, cw, ch};
             if (r.x > 540 || r.x + r.w < -540) continue;
-            dc.Picture(it->second, r, st);
+            dc.Picture(picture, r, st);
         }
     }
 }
