@@ -22,7 +22,7 @@ class BenchProfile {
         store.Open(dir_ + "/profile.db", nullptr);
         for (const ProfileKeyInfo& info : ProfileKeyCatalogue())
             store.Set(info.key, info.Default());
-        store.SetString(kScoreTable, std::string(4000, 's'));
+        store.SetString(kScoreTable.name, std::string(4000, 's'));
         store.Commit();
     }
     ~BenchProfile() {
@@ -41,14 +41,14 @@ void BM_ReadFloat(benchmark::State& state) {
     BenchProfile bench;
     ProfileStore profile(bench.store);
     profile.writeFloat(kSoundVolume, 0.5f);
-    for (auto _ : state) benchmark::DoNotOptimize(profile.readFloat(kSoundVolume, 0.8f));
+    for (auto _ : state) benchmark::DoNotOptimize(profile.readFloat(kSoundVolume));
 }
 BENCHMARK(BM_ReadFloat);
 
 void BM_ReadInt(benchmark::State& state) {
     BenchProfile bench;
     ProfileStore profile(bench.store);
-    for (auto _ : state) benchmark::DoNotOptimize(profile.readInt(kChampionSkin, 3));
+    for (auto _ : state) benchmark::DoNotOptimize(profile.readInt(kChampionSkin));
 }
 BENCHMARK(BM_ReadInt);
 

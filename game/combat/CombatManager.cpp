@@ -45,19 +45,19 @@ constexpr std::array<KillCounter, 20> kKillCounters{{
     {"Angry Sapling", &StatsControler::saplingKill, ""},
     {"Wolf", &StatsControler::wolfKill, ""},
     {"Scavanger", &StatsControler::scavangerKill, ""},
-    {"Goblin Warrior", &StatsControler::goblinsKill, kGoblinAch},
-    {"Goblin Cultist", &StatsControler::goblinMageKill, kGoblinAch},
+    {"Goblin Warrior", &StatsControler::goblinsKill, kGoblinAch.name},
+    {"Goblin Cultist", &StatsControler::goblinMageKill, kGoblinAch.name},
     {"Forest Troll", &StatsControler::trollKill, ""},
     {"Ghost", &StatsControler::ghostKill, ""},
     {"Snake", &StatsControler::snakeCount, ""},
     {"Vulture", &StatsControler::vultureCount, ""},
     {"Mummy", &StatsControler::mummyCount, ""},
     {"Desert Worm", &StatsControler::wormCount, ""},
-    {"Nomad Warrior", &StatsControler::nomadWCount, kNomadAch},
-    {"Nomad Mage", &StatsControler::nomadMCount, kNomadAch},
+    {"Nomad Warrior", &StatsControler::nomadWCount, kNomadAch.name},
+    {"Nomad Mage", &StatsControler::nomadMCount, kNomadAch.name},
     {"Flame Soul", &StatsControler::flameCount, ""},
-    {"Skeleton Warrior", &StatsControler::skeletonWCount, kSkeletonAch},
-    {"Skeleton Mage", &StatsControler::skeletonMCount, kSkeletonAch},
+    {"Skeleton Warrior", &StatsControler::skeletonWCount, kSkeletonAch.name},
+    {"Skeleton Mage", &StatsControler::skeletonMCount, kSkeletonAch.name},
     {"Succubus", &StatsControler::succubusCount, ""},
     {"Spider", &StatsControler::spiderCount, ""},
     {"Scarab", &StatsControler::scarabCount, ""},
@@ -70,8 +70,7 @@ constexpr std::array<std::string_view, 9> kBossNames{
     "King Hor-Aha",   "Cerberos",   "Demonic Familiars", "Astaroth"};
 
 void AddToProfile(std::string_view key, int32_t n) {
-    ProfileStore& p = ProfileStore::Current();
-    p.writeInt(key, p.readInt(key, 0) + n);
+    ProfileStore::Current().AddInt(key, n);
 }
 
 }  // namespace
@@ -82,7 +81,7 @@ void CombatManager::StartCombat(const std::string& enemyName, int32_t enemyHealt
                                 bool isEnemyBoss, int32_t enemyLevel) {
     enemyDefeated = false;
     enemyNameStats = enemyName;
-    float diffM = ProfileStore::Current().readFloat(kDiffM, kNormalDiffM);
+    float diffM = ProfileStore::Current().readFloat(kDiffM);
     float scale = diffM == kNormalDiffM ? kNormalHealthScale : diffM;
     enemyHealthMaxStats = std::trunc(static_cast<float>(enemyHealth) * scale);
     enemyArmorStats = enemyArmor;
@@ -309,7 +308,7 @@ void CombatManager::EnemyDefeated() {
 void CombatManager::CheckingTypeOfEnemy() {
     Show(enemyDeadAnim, false);
     Show(bossDeadAnim, false);
-    AddToProfile(kGladiatorAch, 1);
+    AddToProfile(kGladiatorAch.name, 1);
     for (const KillCounter& k : kKillCounters) {
         if (k.name != enemyNameStats) continue;
         if (statsControler) statsControler->*k.hero += 1;
@@ -319,7 +318,7 @@ void CombatManager::CheckingTypeOfEnemy() {
     if (!isBoss) return;
     ProfileStore& p = ProfileStore::Current();
     std::vector<std::string> flags;
-    std::stringstream in(p.readString(kSlayerAch, "0,0,0,0,0,0,0,0,0"));
+    std::stringstream in(p.readString(kSlayerAch));
     for (std::string f; std::getline(in, f, ',');) flags.push_back(f);
     for (std::size_t i = 0; i < kBossNames.size(); ++i) {
         if (kBossNames[i] != enemyNameStats) continue;

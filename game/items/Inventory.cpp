@@ -29,7 +29,7 @@ void Overwrite(std::vector<T>& list, std::size_t at, const T& with) {
 void Inventory::LegendaryLock() {
     if (legendaryLocked) return;
     legendaryLocked = true;
-    if (ProfileStore::Current().readInt(kLegendaryUp, 0) == 1) return;
+    if (ProfileStore::Current().readInt(kLegendaryUp) == 1) return;
     for (std::size_t at : kLegendaryGeneral) {
         Overwrite(allItemsHolder, at, breadObj);
         Overwrite(allTilesHolder, at, breadTile);

@@ -1,121 +1,153 @@
 #include "game/profile/ProfileKeys.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace {
 
 using ember::StoreKind;
+using ember::StoreValue;
 
-constexpr ProfileKeyInfo Int(std::string_view key, int32_t def = 0) {
-    return {key, StoreKind::Int, def, 0.0f, {}, 0};
+constexpr ProfileKeyInfo Entry(const IntKey& k) {
+    ProfileKeyInfo info;
+    info.key = k.name;
+    info.kind = StoreKind::Int;
+    info.intDefault = k.defaultValue;
+    info.intMin = k.min;
+    info.intMax = k.max;
+    return info;
 }
-constexpr ProfileKeyInfo Float(std::string_view key, float def) {
-    return {key, StoreKind::Float, 0, def, {}, 0};
+constexpr ProfileKeyInfo Entry(const FloatKey& k) {
+    ProfileKeyInfo info;
+    info.key = k.name;
+    info.kind = StoreKind::Float;
+    info.floatDefault = k.defaultValue;
+    info.floatMin = k.min;
+    info.floatMax = k.max;
+    return info;
 }
-constexpr ProfileKeyInfo String(std::string_view key) {
-    return {key, StoreKind::String, 0, 0.0f, "", 0};
+constexpr ProfileKeyInfo Entry(const StringKey& k) {
+    ProfileKeyInfo info;
+    info.key = k.name;
+    info.kind = StoreKind::String;
+    info.stringDefault = k.defaultValue;
+    return info;
 }
-constexpr ProfileKeyInfo List(std::string_view key, std::string_view zeros) {
-    return {key, StoreKind::String, 0, 0.0f, zeros, static_cast<int>(zeros.size() + 1) / 2};
+constexpr ProfileKeyInfo Entry(const ListKey& k) {
+    ProfileKeyInfo info;
+    info.key = k.name;
+    info.kind = StoreKind::String;
+    info.stringDefault = k.zeros;
+    info.listLength = k.Length();
+    return info;
 }
-
-constexpr std::string_view kZeros4 = "0,0,0,0";
-constexpr std::string_view kZeros8 = "0,0,0,0,0,0,0,0";
-constexpr std::string_view kZeros9 = "0,0,0,0,0,0,0,0,0";
-constexpr std::string_view kZeros18 = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
 
 constexpr ProfileKeyInfo kCatalogue[] = {
     // Settings
-    Float(kSoundVolume, 0.8f),
-    Float(kMusicVolume, 0.8f),
-    Int(kDifficulty),
-    Float(kDiffM, 0.8f),
-    Int(kStartingItem),
-    Int(kTutorialEnable),
-    String(kPlayerName),
+    Entry(kSoundVolume),
+    Entry(kMusicVolume),
+    Entry(kDifficulty),
+    Entry(kDiffM),
+    Entry(kStartingItem),
+    Entry(kTutorialEnable),
+    Entry(kPlayerName),
     // Hero and run start
-    Int(kSelectedCharacter),
-    Int(kStrSaved),
-    Int(kVitSaved),
-    Int(kIntSaved),
-    Int(kAgiSaved),
-    Int(kKnightSkin),
-    Int(kMageSkin),
-    Int(kRangerSkin),
-    Int(kKingSkin),
-    Int(kBarbarianSkin),
-    Int(kWarlockSkin),
-    Int(kRogueSkin),
-    Int(kTemplarSkin),
+    Entry(kSelectedCharacter),
+    Entry(kStrSaved),
+    Entry(kVitSaved),
+    Entry(kIntSaved),
+    Entry(kAgiSaved),
+    Entry(kKnightSkin),
+    Entry(kMageSkin),
+    Entry(kRangerSkin),
+    Entry(kKingSkin),
+    Entry(kBarbarianSkin),
+    Entry(kWarlockSkin),
+    Entry(kRogueSkin),
+    Entry(kTemplarSkin),
     // Unlocks bought with diamonds
-    Int(kMageUp),
-    Int(kRangerUp),
-    Int(kKingUp),
-    Int(kBarbarianUp),
-    Int(kWarlockUp),
-    Int(kRogueUp),
-    Int(kTemplarUp),
-    Int(kBowUp),
-    Int(kMaceUp),
-    Int(kStaffUp),
-    Int(kBreadUp),
-    Int(kKeyUp),
-    Int(kRingUp),
-    Int(kBagUp),
-    Int(kPotionUp),
-    Int(kLegendaryUp),
+    Entry(kMageUp),
+    Entry(kRangerUp),
+    Entry(kKingUp),
+    Entry(kBarbarianUp),
+    Entry(kWarlockUp),
+    Entry(kRogueUp),
+    Entry(kTemplarUp),
+    Entry(kBowUp),
+    Entry(kMaceUp),
+    Entry(kStaffUp),
+    Entry(kBreadUp),
+    Entry(kKeyUp),
+    Entry(kRingUp),
+    Entry(kBagUp),
+    Entry(kPotionUp),
+    Entry(kLegendaryUp),
     // Currency and skin collections
-    Int(kDiamonds),
-    List(kRoyalSkin, kZeros8),
-    List(kDragonSkin, kZeros8),
-    List(kSavageSkin, kZeros8),
+    Entry(kDiamonds),
+    Entry(kRoyalSkin),
+    Entry(kDragonSkin),
+    Entry(kSavageSkin),
     // Difficulty unlocks
-    Int(kMediumDiff),
-    Int(kHardDiff),
-    Int(kNightDiff),
+    Entry(kMediumDiff),
+    Entry(kHardDiff),
+    Entry(kNightDiff),
     // Scores
-    Int(kHighScore),
-    Float(kHighTime, 0.0f),
-    Int(kWinCount),
-    String(kScoreTable),
-    String(kChampion),
-    Int(kChampionSkin, 3),
+    Entry(kHighScore),
+    Entry(kHighTime),
+    Entry(kWinCount),
+    Entry(kScoreTable),
+    Entry(kChampion),
+    Entry(kChampionSkin),
     // Achievements
-    Int(kBloodAch),
-    Int(kSaverAch),
-    Int(kMeatAch),
-    Int(kLevelAch),
-    Int(kRockefellerAch),
-    Int(kWinAch),
-    List(kLordAch, kZeros4),
-    List(kSlayerAch, kZeros9),
-    List(kShrineAch, kZeros4),
-    Int(kGladiatorAch),
-    Int(kGoblinAch),
-    Int(kNomadAch),
-    Int(kSkeletonAch),
-    Int(kGraveAch),
-    Int(kGoldchAch),
-    Int(kFearlessAch),
-    Int(kQuestAch),
-    Int(kScholarAch),
-    List(kAchievementClaim, kZeros18),
+    Entry(kBloodAch),
+    Entry(kSaverAch),
+    Entry(kMeatAch),
+    Entry(kLevelAch),
+    Entry(kRockefellerAch),
+    Entry(kWinAch),
+    Entry(kLordAch),
+    Entry(kSlayerAch),
+    Entry(kShrineAch),
+    Entry(kGladiatorAch),
+    Entry(kGoblinAch),
+    Entry(kNomadAch),
+    Entry(kSkeletonAch),
+    Entry(kGraveAch),
+    Entry(kGoldchAch),
+    Entry(kFearlessAch),
+    Entry(kQuestAch),
+    Entry(kScholarAch),
+    Entry(kAchievementClaim),
     // Review prompt
-    Int(kReviewCount),
+    Entry(kReviewCount),
 };
 
 }  // namespace
 
-ember::StoreValue ProfileKeyInfo::Default() const {
+StoreValue ProfileKeyInfo::Default() const {
     switch (kind) {
         case StoreKind::Int:
-            return ember::StoreValue::Int(intDefault);
+            return StoreValue::Int(intDefault);
         case StoreKind::Float:
-            return ember::StoreValue::Float(floatDefault);
+            return StoreValue::Float(floatDefault);
         case StoreKind::String:
-            return ember::StoreValue::String(std::string(stringDefault));
+            return StoreValue::String(std::string(stringDefault));
     }
     return {};
+}
+
+StoreValue ProfileKeyInfo::Held(const StoreValue& stored) const {
+    switch (kind) {
+        case StoreKind::Int:
+            return StoreValue::Int(std::clamp(stored.intValue, intMin, intMax));
+        case StoreKind::Float:
+            if (!std::isfinite(stored.floatValue)) return StoreValue::Float(floatDefault);
+            return StoreValue::Float(std::clamp(stored.floatValue, floatMin, floatMax));
+        case StoreKind::String:
+            return stored;
+    }
+    return stored;
 }
 
 std::span<const ProfileKeyInfo> ProfileKeyCatalogue() {

@@ -1,9 +1,10 @@
 #include "game/profile/ProfileStore.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
-
-#include "game/profile/ProfileKeys.h"
+#include <limits>
 
 using ember::StoreKind;
 using ember::StoreValue;
@@ -59,18 +60,48 @@ const StoreValue* ProfileStore::Stored(std::string_view key, StoreKind kind) con
 
 int32_t ProfileStore::readInt(std::string_view key, int32_t defaultValue) const {
     const StoreValue* value = Stored(key, StoreKind::Int);
-    return value ? value->intValue : defaultValue;
+    if (!value) return defaultValue;
+    const ProfileKeyInfo* info = FindProfileKey(key);
+    return info && info->kind == StoreKind::Int ? info->Held(*value).intValue : value->intValue;
 }
 
 float ProfileStore::readFloat(std::string_view key, float defaultValue) const {
     const StoreValue* value = Stored(key, StoreKind::Float);
-    return value ? value->floatValue : defaultValue;
+    if (!value) return defaultValue;
+    const ProfileKeyInfo* info = FindProfileKey(key);
+    return info && info->kind == StoreKind::Float ? info->Held(*value).floatValue
+                                                  : value->floatValue;
 }
 
 std::string ProfileStore::readString(std::string_view key, std::string_view defaultValue) const {
-    if (key == kAchievementClaim) MigrateAchievementClaim();
+    if (key == kAchievementClaim.name) MigrateAchievementClaim();
     const StoreValue* value = Stored(key, StoreKind::String);
     return value ? value->stringValue : std::string(defaultValue);
+}
+
+int32_t ProfileStore::readInt(const IntKey& key) const {
+    const StoreValue* value = Stored(key.name, StoreKind::Int);
+    return value ? std::clamp(value->intValue, key.min, key.max) : key.defaultValue;
+}
+
+float ProfileStore::readFloat(const FloatKey& key) const {
+    const StoreValue* value = Stored(key.name, StoreKind::Float);
+    if (!value || !std::isfinite(value->floatValue)) return key.defaultValue;
+    return std::clamp(value->floatValue, key.min, key.max);
+}
+
+std::string ProfileStore::readString(const StringKey& key) const {
+    return readString(key.name, key.defaultValue);
+}
+
+std::string ProfileStore::readString(const ListKey& key) const {
+    return readString(key.name, key.zeros);
+}
+
+void ProfileStore::AddInt(std::string_view key, int32_t n) {
+    const int64_t sum = int64_t{readInt(key, 0)} + n;
+    writeInt(key, static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                           std::numeric_limits<int32_t>::max())));
 }
 
 bool ProfileStore::contains(std::string_view key) const {
@@ -79,13 +110,20 @@ bool ProfileStore::contains(std::string_view key) const {
 
 bool ProfileStore::MayWrite(std::string_view key, StoreKind kind) {
     std::optional<StoreKind> held = store_.KindOf(key);
-    if (!held) {
-        if (const ProfileKeyInfo* info = FindProfileKey(key)) held = info->kind;
+    const ProfileKeyInfo* info = FindProfileKey(key);
+    // The catalogue's kind wins over whatever an old or hand-edited file holds.
+    std::optional<StoreKind> wanted = info ? std::optional<StoreKind>(info->kind) : held;
+    if (!wanted || *wanted == kind) {
+        if (held && *held != kind && toldKeys_.insert(std::string(key)).second) {
+            std::fprintf(stderr, "Profile key \"%.*s\" held a %s; it now holds the %s written.\n",
+                         static_cast<int>(key.size()), key.data(), ember::StoreKindName(*held),
+                         ember::StoreKindName(kind));
+        }
+        return true;
     }
-    if (!held || *held == kind) return true;
-    if (refusedKeys_.insert(std::string(key)).second) {
+    if (toldKeys_.insert(std::string(key)).second) {
         std::fprintf(stderr, "Profile key \"%.*s\" is of kind %s; refused a write of kind %s.\n",
-                     static_cast<int>(key.size()), key.data(), ember::StoreKindName(*held),
+                     static_cast<int>(key.size()), key.data(), ember::StoreKindName(*wanted),
                      ember::StoreKindName(kind));
     }
     return false;
@@ -141,17 +179,19 @@ void ProfileStore::WriteListElement(std::string_view key, int index, int32_t val
 }
 
 std::optional<StoreValue> ProfileStore::ReadCatalogued(std::string_view key) const {
-    if (key == kAchievementClaim) MigrateAchievementClaim();
+    if (key == kAchievementClaim.name) MigrateAchievementClaim();
     const ProfileKeyInfo* info = FindProfileKey(key);
     const StoreValue* stored = store_.Find(key);
-    if (stored && (!info || stored->kind == info->kind)) return *stored;
+    if (stored && !info) return *stored;
+    if (stored && stored->kind == info->kind) return info->Held(*stored);
     if (info) return info->Default();
     return std::nullopt;
 }
 
 void ProfileStore::MigrateAchievementClaim() const {
-    const StoreValue* claims = Stored(kAchievementClaim, StoreKind::String);
+    const StoreValue* claims = Stored(kAchievementClaim.name, StoreKind::String);
     if (claims && claims->stringValue.size() <= kOldClaimLength) {
-        store_.SetString(kAchievementClaim, claims->stringValue + std::string(kFourMoreClaims));
+        store_.SetString(kAchievementClaim.name,
+                         claims->stringValue + std::string(kFourMoreClaims));
     }
 }

@@ -77,8 +77,7 @@ void GameControl::Start() {
     upAnimPlay = true;
     int32_t hero = statsControler ? statsControler->selectedCharacter : 0;
     int32_t skin = 0;
-    if (hero >= 0 && hero < 8)
-        skin = ProfileStore::Current().readInt(std::string(kHeroSkinKeys[hero]), 0);
+    if (hero >= 0 && hero < 8) skin = ProfileStore::Current().readInt(kHeroSkinKeys[hero]);
     for (Animator* a : heroFigures)
         if (a) a->SetInteger("SkinNo", skin);
 }

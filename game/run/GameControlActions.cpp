@@ -24,9 +24,8 @@ void Show(Node* n, bool shown) {
     if (n) n->SetActive(shown);
 }
 
-void AddToProfile(const std::string& key, int32_t n) {
-    ProfileStore& p = ProfileStore::Current();
-    p.writeInt(key, p.readInt(key, 0) + n);
+void AddToProfile(const IntKey& key, int32_t n) {
+    ProfileStore::Current().AddInt(key, n);
 }
 
 template <class T>
@@ -83,7 +82,7 @@ void GameControl::ActOnTile(SingleTileProperties& t) {
         if (!items) return StepForward();
         if (t.isGoldenChestOpen && statsControler) {
             statsControler->openChestCount += 1;
-            AddToProfile("goldchAch", 1);
+            AddToProfile(kGoldchAch, 1);
         }
         return Offer(t.isIronChest ? ItemPicture(inventory->itemsTiles, itemTypeInt)
                                    : ItemPicture(inventory->goldenItemTiles, goldItemTypeInt),
@@ -94,13 +93,13 @@ void GameControl::ActOnTile(SingleTileProperties& t) {
     if (t.isTome || t.isLuckyWell) return StepForward();  // the book and well panels come later
     if (t.tileName == "Smoke") return Smoke();
     if (t.isObjectGrave) {
-        AddToProfile("graveAch", 1);
+        AddToProfile(kGraveAch, 1);
         if (t.ghostSpawning) return Ghost(true);
         return items ? FoundItem(ItemPicture(inventory->allTilesHolder, itemTypeInt))
                      : StepForward();
     }
     if (t.isObjectDeadCorpse) {
-        AddToProfile("graveAch", 1);
+        AddToProfile(kGraveAch, 1);
         if (statsControler) statsControler->deadCorpseCount += 1;
         if (t.ghostSpawning) return Ghost(false);
         if (t.goldSpawning) return Gold();

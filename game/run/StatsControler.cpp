@@ -88,12 +88,12 @@ int32_t StatsControler::XpNeed() const {
 void StatsControler::Awake() {
     UpdateAllStats();
     const ProfileStore& profile = ProfileStore::Current();
-    selectedCharacter = profile.readInt(kSelectedCharacter, 0);
+    selectedCharacter = profile.readInt(kSelectedCharacter);
     ShowPortrait();
-    strStats = profile.readInt(kStrSaved, 0);
-    vitStats = profile.readInt(kVitSaved, 0);
-    intStats = profile.readInt(kIntSaved, 0);
-    agiStats = profile.readInt(kAgiSaved, 0);
+    strStats = profile.readInt(kStrSaved);
+    vitStats = profile.readInt(kVitSaved);
+    intStats = profile.readInt(kIntSaved);
+    agiStats = profile.readInt(kAgiSaved);
     SetPicture(heroSpellImage, characterSpellSprite, selectedCharacter);
     SetPicture(heroSpellImageInactive, characterSpellSpriteInactive, selectedCharacter);
     SetPicture(statsCharacterSpell, statsCharacterSpellArray, selectedCharacter);
@@ -148,14 +148,14 @@ void StatsControler::Start() {
     ShowPortrait();
     healthMaxStats = static_cast<float>(baseHealth + healthPerVitality * vitStats +
                                         (vitalityBoostBool ? maceHealthBonus : 0));
-    diamondsStats = ProfileStore::Current().readInt(kDiamonds, 0);
+    diamondsStats = ProfileStore::Current().readInt(kDiamonds);
     GiveStartingItem();
     healthStats = healthMaxStats;
     UpdateAllStats();
 }
 
 void StatsControler::GiveStartingItem() {
-    const int32_t item = ProfileStore::Current().readInt(kStartingItem, 0);
+    const int32_t item = ProfileStore::Current().readInt(kStartingItem);
     const ember::Node* tmpl = item > 0 && static_cast<std::size_t>(item) < startingItemArray.size()
                                   ? startingItemArray[static_cast<std::size_t>(item)]
                                   : nullptr;
@@ -269,7 +269,7 @@ int32_t StatsControler::WeaponAttribute() const {
 void StatsControler::RefreshLabels() {
     const std::string level = "lvl. " + std::to_string(levelStats);
     SetText(goldsText, std::to_string(goldsStats));
-    SetText(diamondsText, std::to_string(ProfileStore::Current().readInt(kDiamonds, 0)));
+    SetText(diamondsText, std::to_string(ProfileStore::Current().readInt(kDiamonds)));
     SetText(healthText, ember::FormatFloat(healthStats));
     SetText(levelText, level);
     SetText(levelStatsText, level);
@@ -307,14 +307,14 @@ void StatsControler::RefreshBarsAndButtons() {
 void StatsControler::WriteAchievementCounters() {
     ProfileStore& profile = ProfileStore::Current();
     if (healthStats == 1.0f) profile.writeInt(kBloodAch, 1);
-    if (goldsStats > profile.readInt(kSaverAch, 0)) profile.writeInt(kSaverAch, goldsStats);
-    const int32_t meat = profile.readInt(kMeatAch, 0);
+    if (goldsStats > profile.readInt(kSaverAch)) profile.writeInt(kSaverAch, goldsStats);
+    const int32_t meat = profile.readInt(kMeatAch);
     if (healthMaxStats > static_cast<float>(meat)) {
         constexpr auto kTop = static_cast<float>(std::numeric_limits<int32_t>::max() / 2);
         profile.writeInt(kMeatAch, static_cast<int32_t>(std::min(healthMaxStats, kTop)));
     }
-    if (levelStats > profile.readInt(kLevelAch, 0)) profile.writeInt(kLevelAch, levelStats);
-    const int64_t gained = int64_t{profile.readInt(kRockefellerAch, 0)} + goldCount - lastGoldCount;
+    if (levelStats > profile.readInt(kLevelAch)) profile.writeInt(kLevelAch, levelStats);
+    const int64_t gained = int64_t{profile.readInt(kRockefellerAch)} + goldCount - lastGoldCount;
     profile.writeInt(kRockefellerAch, static_cast<int32_t>(std::clamp<int64_t>(
                                           gained, std::numeric_limits<int32_t>::min(),
                                           std::numeric_limits<int32_t>::max())));

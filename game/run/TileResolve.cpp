@@ -61,7 +61,7 @@ void SingleTileProperties::TileResolve() {
     s.diamondsStats += diamond;
     s.diamondCount += diamond;
     if (s.actionPointsStats < s.maxActionPointsStats) s.actionPointsStats += actionPoints;
-    profile.writeInt("diamonds", profile.readInt("diamonds", 0) + diamond);
+    profile.AddInt(kDiamonds, diamond);
     RollItems();
     if (isCollectSound && gameControl)
         PlaySound(xp > 0 || tileName == "Health Orb" ? gameControl->eatSound
@@ -75,7 +75,7 @@ void SingleTileProperties::TileResolve() {
     if (shrineType != 0) {
         s.shrineVisited += 1;
         if (shrineType != s.activeShrine) {
-            profile.WriteListElement("shrineAch", shrineType - 1, 1);
+            profile.WriteListElement(kShrineAch, shrineType - 1, 1);
             ShrineTaken(s.activeShrine == 0);
             Bless(s, *this);
         }
@@ -115,8 +115,7 @@ void SingleTileProperties::ShrineTaken(bool firstBlessing) {
 
 void SingleTileProperties::Trap(StatsControler& s) {
     int32_t d = Random::Game().Range(trapDamage + 1, trapDamage + 5);
-    ProfileStore& profile = ProfileStore::Current();
-    profile.writeInt("fearlessAch", profile.readInt("fearlessAch", 0) + d);
+    ProfileStore::Current().AddInt(kFearlessAch, d);
     s.healthStats -= static_cast<float>(d);
     lastTrapDamage = d;
     if (DisplayDamage* dd = displayDamage) {

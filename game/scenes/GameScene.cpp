@@ -68,9 +68,8 @@ void BuildHeroes(Node& root, StatsControler& s, GameControl& g) {
     Node** slots[8] = {&s.playerHeroKnight, &s.playerHeroMage,      &s.playerHeroRanger,
                        &s.playerHeroKing,   &s.playerHeroBarbarian, &s.playerHeroWarlock,
                        &s.playerHeroRogue,  &s.playerHeroTemplar};
-    int32_t hero = std::clamp(ProfileStore::Current().readInt("selectedCharacter", 0), 0, 7);
-    int32_t skin =
-        std::clamp(ProfileStore::Current().readInt(std::string(kHeroSkinKeys[hero]), 0), 0, 3);
+    int32_t hero = ProfileStore::Current().readInt(kSelectedCharacter);
+    int32_t skin = ProfileStore::Current().readInt(kHeroSkinKeys[static_cast<std::size_t>(hero)]);
     const char* names[8] = {"playerHeroKnight", "playerHeroMage",      "playerHeroRanger",
                             "playerHeroKing",   "playerHeroBarbarian", "playerHeroWarlock",
                             "playerHeroRogue",  "playerHeroTemplar"};

@@ -45,9 +45,7 @@ void GameSetup::Install(App& app) {
         }
         gProfile = std::make_unique<ProfileStore>(app.Store());
         ProfileStore::SetCurrent(gProfile.get());
-        Audio::soundVolumeProvider = [] {
-            return ProfileStore::Current().readFloat("soundVolume", Audio::kDefaultSoundVolume);
-        };
+        Audio::soundVolumeProvider = [] { return ProfileStore::Current().readFloat(kSoundVolume); };
         Audio::Init(app.Config().headless, Paths::Content(), AudioCacheDir());
     };
     app.onFrameEnd.push_back([](float dt) { Audio::Advance(dt); });

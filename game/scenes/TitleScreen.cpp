@@ -33,14 +33,13 @@ void TitleScreen::Build(Scene& scene) {
 void TitleScreen::StartRun(int heroClass) {
     ProfileStore& p = ProfileStore::Current();
     if (const HeroClassEntry* h = RunContent::Get().heroes.Find(heroClass)) {
-        p.writeInt("selectedCharacter", heroClass);
-        p.writeInt("strSaved", h->strength);
-        p.writeInt("vitSaved", h->vitality);
-        p.writeInt("intSaved", h->intellect);
-        p.writeInt("agiSaved", h->agility);
+        p.writeInt(kSelectedCharacter, heroClass);
+        p.writeInt(kStrSaved, h->strength);
+        p.writeInt(kVitSaved, h->vitality);
+        p.writeInt(kIntSaved, h->intellect);
+        p.writeInt(kAgiSaved, h->agility);
     }
     static constexpr float kMultipliers[4] = {0.8f, 1.0f, 1.5f, 2.0f};
-    int32_t d = p.readInt("difficulty", 0);
-    p.writeFloat("diffM", kMultipliers[d >= 0 && d < 4 ? d : 0]);
+    p.writeFloat(kDiffM, kMultipliers[p.readInt(kDifficulty)]);
     App::Get().LoadScene("GameScene");
 }

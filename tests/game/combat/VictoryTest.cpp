@@ -122,10 +122,10 @@ TEST(KillCounting, OrdinaryEnemiesRaiseTheirCounters) {
         std::string_view achievement;
     };
     const std::vector<Case> cases{
-        {"Goblin Cultist", &StatsControler::goblinMageKill, kGoblinAch},
-        {"Goblin Warrior", &StatsControler::goblinsKill, kGoblinAch},
-        {"Nomad Mage", &StatsControler::nomadMCount, kNomadAch},
-        {"Skeleton Warrior", &StatsControler::skeletonWCount, kSkeletonAch},
+        {"Goblin Cultist", &StatsControler::goblinMageKill, kGoblinAch.name},
+        {"Goblin Warrior", &StatsControler::goblinsKill, kGoblinAch.name},
+        {"Nomad Mage", &StatsControler::nomadMCount, kNomadAch.name},
+        {"Skeleton Warrior", &StatsControler::skeletonWCount, kSkeletonAch.name},
         {"Wolf", &StatsControler::wolfKill, ""},
         {"Soul Warden", &StatsControler::wardenCount, ""},
         {"Mimic", nullptr, ""},
@@ -139,7 +139,7 @@ TEST(KillCounting, OrdinaryEnemiesRaiseTheirCounters) {
         if (c.counter) {
             EXPECT_EQ(f.stats.*(c.counter), 1) << c.name;
         }
-        for (std::string_view key : {kGoblinAch, kNomadAch, kSkeletonAch})
+        for (std::string_view key : {kGoblinAch.name, kNomadAch.name, kSkeletonAch.name})
             EXPECT_EQ(f.p.profile.readInt(key), key == c.achievement ? 1 : 0) << c.name << key;
         EXPECT_EQ(f.stats.wolfKill, c.name == "Wolf" ? 1 : 0) << c.name;
         EXPECT_FALSE(f.p.profile.contains(kSlayerAch)) << c.name;

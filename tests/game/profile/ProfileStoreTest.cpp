@@ -128,15 +128,15 @@ TEST(ProfileStore, FreshProfileReadsEveryCatalogueDefault) {
     EXPECT_EQ(ProfileKeyCatalogue().size(), fresh.size());
     EXPECT_EQ(FindProfileKey("noSuchKey"), nullptr);
     EXPECT_FALSE(profile.ReadCatalogued("noSuchKey").has_value());
-    EXPECT_EQ(FindProfileKey(kRoyalSkin)->listLength, 8);
-    EXPECT_EQ(FindProfileKey(kAchievementClaim)->listLength, 18);
-    EXPECT_EQ(kHeroSkinKeys[0], "knightSkin");
-    EXPECT_EQ(kHeroSkinKeys[7], "templarSkin");
-    // Plain reads take the caller's default, as the game's code gives it.
-    EXPECT_EQ(profile.readInt(kChampionSkin, 3), 3);
-    EXPECT_EQ(profile.readInt(kChampionSkin), 0);
-    EXPECT_EQ(profile.readFloat(kSoundVolume, 0.8f), 0.8f);
-    EXPECT_EQ(profile.readString(kPlayerName, "anon"), "anon");
+    EXPECT_EQ(FindProfileKey(kRoyalSkin.name)->listLength, 8);
+    EXPECT_EQ(FindProfileKey(kAchievementClaim.name)->listLength, 18);
+    EXPECT_EQ(kHeroSkinKeys[0].name, "knightSkin");
+    EXPECT_EQ(kHeroSkinKeys[7].name, "templarSkin");
+    // A catalogue key reads with the catalogue's default; a key by name with the caller's.
+    EXPECT_EQ(profile.readInt(kChampionSkin), 3);
+    EXPECT_EQ(profile.readInt(kChampionSkin.name), 0);
+    EXPECT_EQ(profile.readFloat(kSoundVolume), 0.8f);
+    EXPECT_EQ(profile.readString(kPlayerName.name, "anon"), "anon");
 }
 
 TEST(ProfileStore, AKeyKeepsItsKindAndAWrongKindWriteIsRefused) {
@@ -153,12 +153,12 @@ TEST(ProfileStore, AKeyKeepsItsKindAndAWrongKindWriteIsRefused) {
         const char* tried;
     };
     const Refusal refusals[] = {
-        {"stored float", kSoundVolume,
+        {"stored float", kSoundVolume.name,
          [](ProfileStore& p, std::string_view k) { p.writeInt(k, 1); }, "float", "int"},
-        {"catalogued int, never stored", kDiamonds,
+        {"catalogued int, never stored", kDiamonds.name,
          [](ProfileStore& p, std::string_view k) { p.writeString(k, "9"); }, "int", "string"},
-        {"catalogued list", kLordAch, [](ProfileStore& p, std::string_view k) { p.writeInt(k, 1); },
-         "string", "int"},
+        {"catalogued list", kLordAch.name,
+         [](ProfileStore& p, std::string_view k) { p.writeInt(k, 1); }, "string", "int"},
         {"stored uncatalogued int", "customCounter",
          [](ProfileStore& p, std::string_view k) { p.writeFloat(k, 2.0f); }, "int", "float"},
     };
@@ -180,7 +180,7 @@ TEST(ProfileStore, AKeyKeepsItsKindAndAWrongKindWriteIsRefused) {
         EXPECT_TRUE(after->SameAs(*before));
     }
     // Reading with the wrong kind gives the default and leaves the value alone.
-    EXPECT_EQ(profile.readInt(kSoundVolume, -1), -1);
+    EXPECT_EQ(profile.readInt(kSoundVolume.name, -1), -1);
     EXPECT_EQ(profile.readFloat(kSoundVolume), 0.25f);
     // A new key takes the kind of its first write.
     profile.writeString("customText", "a");
@@ -237,26 +237,26 @@ TEST(ProfileStore, OldAchievementClaimGrowsToEighteenFlags) {
         {
             KeyValueStore store;
             ASSERT_TRUE(store.Open(path, nullptr));
-            store.SetString(kAchievementClaim, c.stored);
+            store.SetString(kAchievementClaim.name, c.stored);
         }
         KeyValueStore store;
         ASSERT_TRUE(store.Open(path, nullptr));
         ProfileStore profile(store);
         // Stored as soon as the profile opens, before anyone reads it.
-        EXPECT_EQ(store.Find(kAchievementClaim)->stringValue, c.migrated);
+        EXPECT_EQ(store.Find(kAchievementClaim.name)->stringValue, c.migrated);
         store.Close();
         ASSERT_TRUE(store.Open(path, nullptr));
-        EXPECT_EQ(store.Find(kAchievementClaim)->stringValue, c.migrated);
+        EXPECT_EQ(store.Find(kAchievementClaim.name)->stringValue, c.migrated);
     }
 
     // A store filled after the profile was made is brought up to date when the key is read.
     KeyValueStore memory;
     ProfileStore profile(memory);
-    memory.SetString(kAchievementClaim, "0,0,0,0,0,0,0,0,0,0,0,0,0,1");
+    memory.SetString(kAchievementClaim.name, "0,0,0,0,0,0,0,0,0,0,0,0,0,1");
     EXPECT_EQ(profile.ReadListElement(kAchievementClaim, 13), 1);
     EXPECT_EQ(profile.ReadListElement(kAchievementClaim, 17), 0);
     EXPECT_EQ(profile.ReadList(kAchievementClaim).size(), 18u);
-    EXPECT_EQ(memory.Find(kAchievementClaim)->stringValue.size(), 35u);
+    EXPECT_EQ(memory.Find(kAchievementClaim.name)->stringValue.size(), 35u);
 }
 
 TEST(ProfileStore, ValuesSurviveCloseAndReopenExactly) {

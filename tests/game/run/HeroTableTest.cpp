@@ -27,7 +27,7 @@ TEST(HeroTable, ShippedTableHasEveryClassWithItsProfileSkinKey) {
                            "Barbarian", "Warlock", "Rogue",  "Templar"};
     for (std::size_t i = 0; i < table.heroes.size(); ++i) {
         EXPECT_EQ(table.heroes[i].className, names[i]);
-        EXPECT_EQ(table.heroes[i].skinKey, kHeroSkinKeys[i]);
+        EXPECT_EQ(table.heroes[i].skinKey, kHeroSkinKeys[i].name);
     }
     // The first update runs before health is set: starting health must keep the hero alive.
     EXPECT_GT(table.start.healthStats, 0);

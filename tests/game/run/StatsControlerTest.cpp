@@ -96,10 +96,10 @@ TEST(StatsControlerStart, ClassKeepsOneFirstWeaponByItsUpgrade) {
         bool bigShadow;
     };
     const Case cases[] = {
-        {0, kStaffUp, "woodenSword", 0, false},  // the Knight has only the sword
-        {1, kStaffUp, "woodenStaff", 1, false}, {5, "", "woodenSword", 0, false},
-        {2, kBowUp, "woodenBow", 2, false},     {6, kStaffUp, "woodenSword", 0, false},
-        {3, kMaceUp, "woodenMace", 0, true},    {7, "", "woodenSword", 0, true},
+        {0, kStaffUp.name, "woodenSword", 0, false},  // the Knight has only the sword
+        {1, kStaffUp.name, "woodenStaff", 1, false}, {5, "", "woodenSword", 0, false},
+        {2, kBowUp.name, "woodenBow", 2, false},     {6, kStaffUp.name, "woodenSword", 0, false},
+        {3, kMaceUp.name, "woodenMace", 0, true},    {7, "", "woodenSword", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("class " + std::to_string(c.heroClass));
