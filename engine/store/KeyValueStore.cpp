@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+
+#include <unistd.h>
 
 namespace ember {
 
@@ -26,6 +29,24 @@ constexpr const char* kUpsert =
 
 // Waiting for another program's lock is fine while the game starts, never during a frame.
 constexpr int kOpenBusyMs = 1000;
+// A store that cannot write its file tries again after this many commits with changes.
+constexpr int kRetryCommits = 120;
+
+// A file path as the path of an SQLite URI: everything but plain characters percent-encoded.
+std::string UriPath(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
 
 // Runs one statement to its end; `firstRow` (may be null) gets the first column of the first row.
 int Exec(sqlite3* db, const char* sql, std::string* firstRow) {
@@ -144,30 +165,45 @@ bool KeyValueStore::Open(const std::string& path, std::string* message) {
     entries_.clear();
     dirty_.clear();
     failing_ = false;
+    retrying_ = false;
+    commitsSinceRetry_ = 0;
     path_ = path;
 
     std::string line;
     std::string why;
-    OpenResult result = OpenFile(path, &why);
+    OpenResult result = OpenFile(path, &why, false);
     if (result == OpenResult::Bad) {
         std::string movedTo;
         if (!MoveAside(path, &movedTo)) {
             line = "The saved data at " + path + " could not be read (" + why +
                    ") nor moved aside; playing without saving.";
-        } else if (OpenFile(path, &why) != OpenResult::Ok) {
+            notices_.push_back(StoreNotice::NotLoaded);
+        } else if (OpenFile(path, &why, false) != OpenResult::Ok) {
             line = "The saved data at " + path + " could not be read and was moved to " + movedTo +
                    ", but no new file could be made (" + why + "); playing without saving.";
+            notices_.push_back(StoreNotice::FreshAfterDamage);
+            notices_.push_back(StoreNotice::NotLoaded);
         } else {
             line = "The saved data at " + path + " could not be read (" + why +
                    "); it was moved to " + movedTo + " and a fresh one was started.";
+            notices_.push_back(StoreNotice::FreshAfterDamage);
         }
-    } else if (result == OpenResult::Unavailable && !entries_.empty()) {
-        // Read but not writable (a read-only file, a full disk): play on what was read.
+    } else if (result == OpenResult::Unavailable && (loaded_ || ReadOnly(path))) {
+        // Read but not writable (a read-only folder or file, a full disk): play on what was
+        // read, keep every change and save it once the file can be written.
+        retrying_ = true;
+        failing_ = true;
         line = "The saved data at " + path + " can be read but not written (" + why +
-               "); changes will not be saved.";
+               "); changes will not be saved until it can be written, and are kept till then.";
+        notices_.push_back(StoreNotice::NotSaving);
     } else if (result == OpenResult::Unavailable) {
         line = "The saved data at " + path + " cannot be opened (" + why +
                "); playing without saving.";
+        notices_.push_back(StoreNotice::NotLoaded);
+    } else if (failing_) {
+        line = "The saved data at " + path + " is in use by another program (" + why +
+               "); changes are kept and saved once it is free.";
+        notices_.push_back(StoreNotice::NotSaving);
     }
     if (message) {
         *message = line;
@@ -177,10 +213,14 @@ bool KeyValueStore::Open(const std::string& path, std::string* message) {
     return db_ != nullptr;
 }
 
-KeyValueStore::OpenResult KeyValueStore::OpenFile(const std::string& path, std::string* why) {
+KeyValueStore::OpenResult KeyValueStore::OpenFile(const std::string& path, std::string* why,
+                                                  bool reattach) {
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    MakeCompanionsWritable(path);
+    if (!reattach) loaded_ = false;
+    reattach_ = reattach;
 
     int rc =
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -192,20 +232,37 @@ KeyValueStore::OpenResult KeyValueStore::OpenFile(const std::string& path, std::
     // Until the file has passed its check, closing must not checkpoint into it: a damaged file
     // is kept exactly as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db_, kOpenBusyMs);
+    // A retry runs inside a frame, which must not wait for anybody's lock.
+    sqlite3_busy_timeout(db_, reattach ? 0 : kOpenBusyMs);
     rc = CheckAndLoad(why);
-    if (rc != SQLITE_OK) {
+    // Another program's write lock passes: the connection stays and commits retry every frame.
+    const bool locked = rc == SQLITE_OK && ((rc = ProbeWrite(why)) & 0xff) == SQLITE_BUSY;
+    if (rc != SQLITE_OK && !locked) {
         CloseFile();
-        if (!IsDamage(rc)) return OpenResult::Unavailable;
+        if (!IsDamage(rc) || reattach) return OpenResult::Unavailable;
         entries_.clear();
         return OpenResult::Bad;
     }
+    if (locked) failing_ = true;
     sqlite3_busy_timeout(db_, 0);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ok;
 }
 
 int KeyValueStore::CheckAndLoad(std::string* why) {
+    int rc = ReadPairs(why);
+    if (rc != SQLITE_OK) return rc;
+    // WAL keeps the last committed state whole when the game is killed mid-write; NORMAL sync is
+    // enough for that and keeps a frame's commit free of fsync.
+    std::string mode;
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
+        rc = Exec(db_, sql, &mode);
+        if (rc != SQLITE_OK) return *why = ErrorText(db_, rc), rc;
+    }
+    return Prepare(why);
+}
+
+int KeyValueStore::ReadPairs(std::string* why) {
     std::string verdict;
     int rc = Exec(db_, "PRAGMA quick_check", &verdict);
     if (rc != SQLITE_OK) return *why = ErrorText(db_, rc), rc;
@@ -217,33 +274,102 @@ int KeyValueStore::CheckAndLoad(std::string* why) {
     if (rc != SQLITE_OK) return *why = ErrorText(db_, rc), rc;
     if (!tables.empty() && tables != "kv") return *why = "tables of another program", SQLITE_NOTADB;
     if (!tables.empty() && (rc = Load(why)) != SQLITE_OK) return rc;
-    // WAL keeps the last committed state whole when the game is killed mid-write; NORMAL sync is
-    // enough for that and keeps a frame's commit free of fsync.
-    std::string mode;
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
-        rc = Exec(db_, sql, &mode);
-        if (rc != SQLITE_OK) return *why = ErrorText(db_, rc), rc;
-    }
-    return Prepare(why);
+    loaded_ = true;
+    return SQLITE_OK;
 }
 
 int KeyValueStore::Load(std::string* why) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM kv", -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return *why = ErrorText(db_, rc), rc;
+    std::vector<std::pair<std::string, StoreValue>> read;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         if (!key) continue;
         std::string_view name(key, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
         std::optional<StoreValue> value = ColumnValue(stmt);
-        if (value) entries_.insert_or_assign(std::string(name), Entry{std::move(*value), false});
+        if (value) read.emplace_back(std::string(name), std::move(*value));
     }
-    if (rc != SQLITE_DONE) {
-        *why = ErrorText(db_, rc);
-        entries_.clear();
-    }
+    if (rc != SQLITE_DONE) *why = ErrorText(db_, rc);
     sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    if (rc != SQLITE_DONE) return rc;
+    for (auto& [key, value] : read) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) {
+            entries_.emplace(std::move(key), Entry{std::move(value), false});
+        } else if (!it->second.dirty && !reattach_) {
+            it->second.value = std::move(value);
+        }
+    }
+    return SQLITE_OK;
+}
+
+// A write transaction that writes nothing: it fails on a file, folder or `-shm` that cannot be
+// written, and is busy while another program holds the write lock.
+int KeyValueStore::ProbeWrite(std::string* why) {
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        *why = "the file is read-only";
+        return SQLITE_READONLY;
+    }
+    int rc = sqlite3_step(begin_);
+    sqlite3_reset(begin_);
+    if (rc != SQLITE_DONE) return *why = ErrorText(db_, rc), rc;
+    sqlite3_step(rollback_);
+    sqlite3_reset(rollback_);
+    return SQLITE_OK;
+}
+
+bool KeyValueStore::ReadOnly(const std::string& path) {
+    // Nothing there to read: a file that appears later may be the player's real one, which the
+    // changes of a fresh session must never be written over.
+    if (!Exists(path)) return false;
+    std::string uri = "file:" + UriPath(path);
+    std::error_code ec;
+    const bool logEmpty =
+        !Exists(path + "-wal") || std::filesystem::file_size(path + "-wal", ec) == 0;
+    // mode=ro reads the log through a `-shm` that is there; where none can be made (a read-only
+    // folder after a clean exit) the file alone holds everything, and immutable reads it.
+    for (const char* how : {"?mode=ro", "?immutable=1"}) {
+        if (std::string_view(how) == "?immutable=1" && !logEmpty) break;
+        std::string wanted = uri + how;
+        int rc =
+            sqlite3_open_v2(wanted.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db_, kOpenBusyMs);
+            std::string readWhy;
+            rc = ReadPairs(&readWhy);
+        }
+        CloseFile();
+        if (rc == SQLITE_OK) return true;
+    }
+    entries_.clear();
+    loaded_ = false;
+    return false;
+}
+
+void KeyValueStore::MakeCompanionsWritable(const std::string& path) {
+    // A `-shm` or `-wal` left read-only (the folder copied or restored that way) keeps SQLite
+    // from ever writing, although the file itself is writable again; they are ours, so they get
+    // their owner's write permission back.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (access(path.c_str(), W_OK) != 0) return;
+    for (const char* suffix : {"-shm", "-wal"}) {
+        std::string companion = path + suffix;
+        if (Exists(companion) && access(companion.c_str(), W_OK) != 0) {
+            fs::permissions(companion, fs::perms::owner_write, fs::perm_options::add, ec);
+        }
+    }
+}
+
+bool KeyValueStore::Reattach() {
+    std::string why;
+    if (OpenFile(path_, &why, true) != OpenResult::Ok) {
+        lastError_ = why;
+        return false;
+    }
+    retrying_ = false;
+    return true;
 }
 
 int KeyValueStore::Prepare(std::string* why) {
@@ -291,7 +417,8 @@ void KeyValueStore::CloseFile() {
 }
 
 bool KeyValueStore::Close() {
-    if (!db_) return true;
+    if (retrying_ && !dirty_.empty()) commitsSinceRetry_ = kRetryCommits;
+    if (!db_ && !retrying_) return true;
     bool saved = Commit();
     if (!saved) {
         std::fprintf(stderr, "Closing %s with %zu unsaved change(s); they are lost.\n",
@@ -300,8 +427,15 @@ bool KeyValueStore::Close() {
     for (auto* entry : dirty_) entry->second.dirty = false;
     dirty_.clear();
     failing_ = false;
+    retrying_ = false;
     CloseFile();
     return saved;
+}
+
+std::vector<StoreNotice> KeyValueStore::TakeNotices() {
+    std::vector<StoreNotice> taken;
+    taken.swap(notices_);
+    return taken;
 }
 
 const StoreValue* KeyValueStore::Find(std::string_view key) const {
@@ -332,7 +466,7 @@ void KeyValueStore::Set(std::string_view key, StoreValue value) {
     } else {
         it->second.value = std::move(value);
     }
-    if (db_ && !it->second.dirty) {
+    if ((db_ || retrying_) && !it->second.dirty) {
         it->second.dirty = true;
         dirty_.push_back(&*it);
     }
@@ -340,6 +474,12 @@ void KeyValueStore::Set(std::string_view key, StoreValue value) {
 
 bool KeyValueStore::Commit() {
     if (dirty_.empty()) return true;
+    if (!db_) {
+        // Reopening costs a file check: about every two seconds of play, not every frame.
+        if (++commitsSinceRetry_ < kRetryCommits) return false;
+        commitsSinceRetry_ = 0;
+        if (!Reattach()) return false;
+    }
     if (!WriteDirty()) {
         ReportFailure();
         return false;
@@ -390,6 +530,7 @@ bool KeyValueStore::WriteDirty() {
 void KeyValueStore::ReportFailure() {
     if (failing_) return;
     failing_ = true;
+    notices_.push_back(StoreNotice::NotSaving);
     std::fprintf(stderr,
                  "Saving to %s failed (%s); changes are kept and saved once writing works.\n",
                  path_.c_str(), lastError_.c_str());
@@ -398,6 +539,7 @@ void KeyValueStore::ReportFailure() {
 void KeyValueStore::ReportRecovery() {
     if (!failing_) return;
     failing_ = false;
+    notices_.push_back(StoreNotice::SavingAgain);
     std::fprintf(stderr, "Saving to %s works again; every kept change is saved.\n", path_.c_str());
 }
 

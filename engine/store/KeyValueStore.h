@@ -2,8 +2,10 @@
 // A persisted key-value store on one SQLite file. Everything is read from an in-memory copy, so a
 // read never touches the disk; writes change the copy at once and reach the file with the next
 // Commit, all of a frame's writes in one transaction. A file that is not a usable store is moved
-// aside, never written over, and the store starts empty; with no usable file at all it keeps
-// working in memory only.
+// aside, never written over, and the store starts empty. A sound file that cannot be written (a
+// read-only folder, file or mount, a full disk, another program's lock) is read and played on;
+// the changes are kept and saved as soon as writing works again. With no readable file at all the
+// store works in memory only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +37,14 @@ struct StoreValue {
     bool SameAs(const StoreValue& other) const;
 };
 
+// What the player should be told about the store, each once, when it happens.
+enum class StoreNotice {
+    FreshAfterDamage,  // the file was damaged, set aside, and a fresh one started
+    NotSaving,         // changes cannot be written for now; they are kept and saved later
+    NotLoaded,         // the saved data cannot be read: this session is not saved
+    SavingAgain,       // writing works again and every kept change is saved
+};
+
 class KeyValueStore {
   public:
     // A store that was never opened lives in memory only.
@@ -56,6 +66,10 @@ class KeyValueStore {
     bool Close();
 
     bool IsPersistent() const { return db_ != nullptr; }
+    // Read from the file but cannot write it yet; commits keep trying now and then.
+    bool IsWaitingToSave() const { return retrying_ || (db_ && failing_); }
+    // What happened since the last call, oldest first.
+    std::vector<StoreNotice> TakeNotices();
     const std::string& Path() const { return path_; }
 
     const StoreValue* Find(std::string_view key) const;
@@ -84,11 +98,19 @@ class KeyValueStore {
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
     enum class OpenResult { Ok, Bad, Unavailable };
 
-    OpenResult OpenFile(const std::string& path, std::string* why);
+    // `reattach`: the store already holds the game's values; the file only fills in keys
+    // that were not changed since.
+    OpenResult OpenFile(const std::string& path, std::string* why, bool reattach);
+    // Reads the pairs through a connection that never writes; false when even that fails.
+    bool ReadOnly(const std::string& path);
+    bool Reattach();
+    void MakeCompanionsWritable(const std::string& path);
     // These return an SQLite result code; `why` says what failed.
     int CheckAndLoad(std::string* why);
+    int ReadPairs(std::string* why);
     int Load(std::string* why);
     int Prepare(std::string* why);
+    int ProbeWrite(std::string* why);
     bool WriteDirty();
     bool MoveAside(const std::string& path, std::string* movedTo);
     void CloseFile();
@@ -106,6 +128,13 @@ class KeyValueStore {
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     bool failing_ = false;
+    // The file was read (or was not there) but cannot be written: retry now and then.
+    bool retrying_ = false;
+    // The file's pairs are in memory (or it did not exist): safe to write back into it.
+    bool loaded_ = false;
+    bool reattach_ = false;
+    int commitsSinceRetry_ = 0;
+    std::vector<StoreNotice> notices_;
 };
 
 }  // namespace ember

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -80,14 +79,11 @@ std::string ProfileStore::readString(std::string_view key, std::string_view defa
 }
 
 int32_t ProfileStore::readInt(const IntKey& key) const {
-    const StoreValue* value = Stored(key.name, StoreKind::Int);
-    return value ? std::clamp(value->intValue, key.min, key.max) : key.defaultValue;
+    return readInt(key.name, key.defaultValue);
 }
 
 float ProfileStore::readFloat(const FloatKey& key) const {
-    const StoreValue* value = Stored(key.name, StoreKind::Float);
-    if (!value || !std::isfinite(value->floatValue)) return key.defaultValue;
-    return std::clamp(value->floatValue, key.min, key.max);
+    return readFloat(key.name, key.defaultValue);
 }
 
 std::string ProfileStore::readString(const StringKey& key) const {
@@ -114,14 +110,14 @@ bool ProfileStore::MayWrite(std::string_view key, StoreKind kind) {
     // The catalogue's kind wins over whatever an old or hand-edited file holds.
     std::optional<StoreKind> wanted = info ? std::optional<StoreKind>(info->kind) : held;
     if (!wanted || *wanted == kind) {
-        if (held && *held != kind && toldKeys_.insert(std::string(key)).second) {
+        if (held && *held != kind && toldKeys_.insert(std::string(key) + " replaced").second) {
             std::fprintf(stderr, "Profile key \"%.*s\" held a %s; it now holds the %s written.\n",
                          static_cast<int>(key.size()), key.data(), ember::StoreKindName(*held),
                          ember::StoreKindName(kind));
         }
         return true;
     }
-    if (toldKeys_.insert(std::string(key)).second) {
+    if (toldKeys_.insert(std::string(key) + " refused").second) {
         std::fprintf(stderr, "Profile key \"%.*s\" is of kind %s; refused a write of kind %s.\n",
                      static_cast<int>(key.size()), key.data(), ember::StoreKindName(*wanted),
                      ember::StoreKindName(kind));

@@ -14,6 +14,7 @@
 #include "game/profile/ProfileStore.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneItems.h"
+#include "game/scenes/ProfileNotice.h"
 #include "game/scenes/RunContent.h"
 #include "game/scenes/TitleScreen.h"
 #include "game/scenes/WidgetTestScene.h"
@@ -37,14 +38,17 @@ void GameSetup::Install(App& app) {
     app.RegisterScene("GameScene", GameScene::Build);
     app.onStarted = [&app] {
         std::string error;
+        ProfileNotice::Texts notices;
         // A bad content file stops the game before anything is shown, naming file and field.
         if (!RunContent::LoadShared(Paths::Content(), error) ||
-            !GameSceneItems::LoadShared(Paths::Content(), error)) {
+            !GameSceneItems::LoadShared(Paths::Content(), error) ||
+            !ProfileNotice::LoadTexts(Paths::Content(), notices, error)) {
             std::fprintf(stderr, "emberline: %s\n", error.c_str());
             std::exit(2);
         }
         gProfile = std::make_unique<ProfileStore>(app.Store());
         ProfileStore::SetCurrent(gProfile.get());
+        ProfileNotice::Install(app, notices);
         Audio::soundVolumeProvider = [] { return ProfileStore::Current().readFloat(kSoundVolume); };
         Audio::Init(app.Config().headless, Paths::Content(), AudioCacheDir());
     };

@@ -1,9 +1,6 @@
 // When the file cannot be written (locked, disk full) the game plays on from memory and loses
 // nothing once writing works again.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +9,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/store/IntegrityCheck.h"
+#include "tests/engine/store/Outages.h"
 #include "tests/engine/store/ScratchDir.h"
 
 using ember::KeyValueStore;
@@ -21,43 +19,6 @@ namespace {
 int Lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
-
-// Another program holding the write lock.
-class WriteLock {
-  public:
-    explicit WriteLock(const std::string& path) {
-        sqlite3_open(path.c_str(), &db_);
-        ok_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~WriteLock() { sqlite3_close(db_); }
-    bool Held() const { return ok_; }
-    void Release() { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
-
-  private:
-    sqlite3* db_ = nullptr;
-    bool ok_ = false;
-};
-
-// Files of this process cannot grow past their present size, as on a full disk.
-class FullDisk {
-  public:
-    explicit FullDisk(rlim_t size) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit full = old_;
-        full.rlim_cur = size;
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { Free(); }
-    void Free() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    sighandler_t oldHandler_ = SIG_DFL;
-};
 
 void WriteFrame(KeyValueStore& store, int frame) {
     store.SetInt("frame", frame);

@@ -1,0 +1,75 @@
+#include "game/scenes/ProfileNotice.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/App.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/scenes/Ui.h"
+
+using namespace ember;
+
+namespace {
+constexpr const char* kFields[] = {"freshAfterDamage", "notSaving", "notLoaded", "savingAgain"};
+constexpr Vec2 kBannerAt = {0, 820};
+constexpr Vec2 kBannerSize = {1000, 170};
+}  // namespace
+
+bool ProfileNotice::LoadTexts(const std::string& contentDir, Texts& out, std::string& error) {
+    std::ifstream in(contentDir + "/notices.json");
+    if (!in) return error = "notices.json: cannot be read", false;
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object()) return error = "notices.json: is not valid JSON", false;
+    auto profile = j.find("profile");
+    if (profile == j.end() || !profile->is_object())
+        return error = "notices.json: field \"profile\": needs an object of texts", false;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto text = profile->find(kFields[i]);
+        if (text == profile->end() || !text->is_string() || text->get<std::string>().empty())
+            return error = std::string("notices.json: profile: field \"") + kFields[i] +
+                           "\": needs a text",
+                   false;
+        out[i] = text->get<std::string>();
+    }
+    return true;
+}
+
+void ProfileNotice::Install(App& app, const Texts& texts) {
+    Node& root = app.Persistent().Root();
+    Node* holder = root.AddChild("profileNotice");
+    auto& notice = holder->Add<ProfileNotice>();
+    notice.store = &app.Store();
+    notice.texts = texts;
+    notice.box =
+        &Ui::Fill(holder, "noticeBox", Color::Rgb(40, 28, 24), kBannerAt, kBannerSize).GetNode();
+    notice.label =
+        &Ui::Text(notice.box, "noticeText", "", {0, 0}, kBannerSize - Vec2{60, 20}, 40, Ui::kInk);
+    notice.label->wrap = true;
+    notice.box->SetActive(false);
+    app.Persistent().FlushAwake();
+}
+
+void ProfileNotice::Update(float dt) {
+    if (store) {
+        for (StoreNotice n : store->TakeNotices()) {
+            const std::string& text = texts[static_cast<std::size_t>(n)];
+            // A notice that is already next in line says nothing new.
+            if (waiting_.empty() || waiting_.back() != text) waiting_.push_back(text);
+        }
+    }
+    if (showing) {
+        left_ -= dt;
+        if (left_ > 0) return;
+        showing = false;
+        if (box) box->SetActive(false);
+    }
+    if (waiting_.empty()) return;
+    message = waiting_.front();
+    waiting_.pop_front();
+    showing = true;
+    left_ = shownFor;
+    if (label) label->text = message;
+    if (box) box->SetActive(true);
+}
