@@ -42,8 +42,9 @@ void ProfileNotice::Install(App& app, const Texts& texts) {
     auto& notice = holder->Add<ProfileNotice>();
     notice.store = &app.Store();
     notice.texts = texts;
-    notice.box =
-        &Ui::Fill(holder, "noticeBox", Color::Rgb(40, 28, 24), kBannerAt, kBannerSize).GetNode();
+    // The fill is a sibling of the text: a colour multiplies into everything under it.
+    notice.box = Ui::Box(holder, "noticeBox", kBannerAt, kBannerSize);
+    Ui::Fill(notice.box, "noticeBackground", Color::Rgb(40, 28, 24), {0, 0}, kBannerSize);
     notice.label =
         &Ui::Text(notice.box, "noticeText", "", {0, 0}, kBannerSize - Vec2{60, 20}, 40, Ui::kInk);
     notice.label->wrap = true;
