@@ -39,6 +39,12 @@ int main(int argc, char** argv) {
                 status = 2;
             } else {
                 status = console.Run(in);
+                // A folder opens but reads nothing: running no lines is no pass.
+                if (in.bad()) {
+                    std::fprintf(stderr, "emberline: cannot read script %s\n",
+                                 config.script.c_str());
+                    status = 2;
+                }
             }
         }
         if (!config.headless && status == 0 && !app.QuitRequested()) status = app.Loop();

@@ -1,6 +1,7 @@
 #include "engine/console/Console.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -14,10 +15,6 @@
 namespace ember {
 
 namespace {
-std::map<std::string, Console::Command>& Commands() {
-    static std::map<std::string, Console::Command> c;
-    return c;
-}
 
 bool IsOp(const std::string& s) {
     return s == "==" || s == "!=" || s == "<" || s == "<=" || s == ">" || s == ">=";
@@ -48,8 +45,19 @@ bool Within(const Node* root, const Node* n) {
 }
 }  // namespace
 
-void Console::AddCommand(const std::string& name, Command c) {
-    Commands()[name] = std::move(c);
+std::map<std::string, Console::Entry>& Console::Commands() {
+    static std::map<std::string, Entry> commands = [] {
+        std::map<std::string, Entry> table;
+        for (const BuiltIn& b : BuiltIns())
+            table[b.name] = Entry{b.usage, b.minArgs, b.needsScene, b.run, {}};
+        return table;
+    }();
+    return commands;
+}
+
+void Console::AddCommand(const std::string& name, const std::string& usage, std::size_t minArgs,
+                         Command c) {
+    Commands()[name] = Entry{usage, minArgs, true, nullptr, std::move(c)};
 }
 
 Console::Console(App& app, std::ostream& out) : app_(app), out_(out) {}
@@ -111,144 +119,195 @@ void Console::RunFrames(int n) {
 }
 
 Console::Result Console::Exec(const std::vector<std::string>& t, std::string& why) {
-    const std::string& cmd = t[0];
-    auto need = [&](std::size_t n, const char* usage) {
-        if (t.size() >= n) return true;
-        why = std::string("usage: ") + usage;
-        return false;
+    auto it = Commands().find(t[0]);
+    if (it == Commands().end()) return why = "unknown command \"" + t[0] + "\"", Result::Error;
+    const Entry& c = it->second;
+    if (t.size() - 1 < c.minArgs) return why = "usage: " + c.usage, Result::Error;
+    if (c.needsScene && !app_.CurrentScene()) return why = "no scene is loaded", Result::Error;
+    if (c.builtIn) return (this->*c.builtIn)(t, why);
+    std::vector<std::string> args(t.begin() + 1, t.end());
+    return c.game(args, why) ? Result::Ok : Result::Error;
+}
+
+const std::vector<Console::BuiltIn>& Console::BuiltIns() {
+    // name, usage, least number of arguments, needs a scene, what runs it
+    static const std::vector<BuiltIn> table = {
+        {"echo", "echo TEXT", 0, false, &Console::Echo},
+        {"quit", "quit", 0, false, &Console::QuitCommand},
+        {"help", "help", 0, false, &Console::Help},
+        {"scene", "scene NAME", 1, false, &Console::SceneCommand},
+        {"frames", "frames N (a whole number, at most 1000000)", 1, true, &Console::Frames},
+        {"wait", "wait SECONDS (at most 16666)", 1, true, &Console::WaitCommand},
+        {"until", "until EXPR OP VALUE [SECONDS]", 3, true, &Console::Until},
+        {"click", "click PATH", 1, true, &Console::ClickCommand},
+        {"press", "press PATH", 1, true, &Console::PressOrRelease},
+        {"release", "release", 0, true, &Console::PressOrRelease},
+        {"drag", "drag PATH TARGET", 2, true, &Console::DragCommand},
+        {"key", "key NAME (action, back, left, right)", 1, true, &Console::Key},
+        {"type", "type TEXT", 1, true, &Console::Type},
+        {"get", "get EXPR", 1, true, &Console::Get},
+        {"set", "set EXPR VALUE", 2, true, &Console::Set},
+        {"expect", "expect EXPR OP VALUE (OP one of == != < <= > >=)", 3, true, &Console::Expect},
+        {"pref", "pref set KEY int|float|string VALUE", 4, true, &Console::Pref},
+        {"screenshot", "screenshot FILE", 1, true, &Console::ScreenshotCommand},
+        {"tree", "tree [PATH]", 0, true, &Console::TreeCommand},
+        {"sounds", "sounds", 0, true, &Console::Sounds},
     };
-    auto number = [&](const std::string& s, double& v) {
-        float f = 0;
-        if (!ParseFloat(s, f) || f < 0) return why = "\"" + s + "\" is not a number", false;
-        v = f;
-        return true;
-    };
-    if (cmd == "echo") {
-        out_ << Join(t, 1, t.size()) << std::endl;
-        return Result::Ok;
+    return table;
+}
+
+Console::Result Console::Echo(const Args& t, std::string&) {
+    out_ << Join(t, 1, t.size()) << std::endl;
+    return Result::Ok;
+}
+
+Console::Result Console::QuitCommand(const Args&, std::string&) {
+    app_.Quit();
+    return Result::Ok;
+}
+
+Console::Result Console::Help(const Args&, std::string&) {
+    for (const auto& [name, c] : Commands()) out_ << c.usage << std::endl;
+    return Result::Ok;
+}
+
+Console::Result Console::SceneCommand(const Args& t, std::string& why) {
+    if (!app_.LoadSceneNow(Unquote(t[1]))) return why = "no scene named " + t[1], Result::Error;
+    RunFrames(1);
+    return Result::Ok;
+}
+
+Console::Result Console::Frames(const Args& t, std::string& why) {
+    int64_t n = 0;
+    if (!ParseInt(t[1], n) || n < 0 || n > kMostFrames)
+        return why = "\"" + t[1] + "\" is not a number of frames (0 to " +
+                     std::to_string(kMostFrames) + ")",
+               Result::Error;
+    RunFrames(static_cast<int>(n));
+    return Result::Ok;
+}
+
+Console::Result Console::WaitCommand(const Args& t, std::string& why) {
+    int frames = 0;
+    if (!Seconds(t[1], frames, why)) return Result::Error;
+    RunFrames(frames);
+    return Result::Ok;
+}
+
+bool Console::Seconds(const std::string& text, int& frames, std::string& why) {
+    float s = 0;
+    constexpr double kMostSeconds = kMostFrames / 60.0;
+    if (!ParseFloat(text, s) || !std::isfinite(s) || s < 0 || s > kMostSeconds)
+        return why = "\"" + text + "\" is not a number of seconds (0 to " +
+                     FormatFloat(static_cast<float>(std::floor(kMostSeconds))) + ")",
+               false;
+    frames = static_cast<int>(std::ceil(static_cast<double>(s) * 60 - 1e-6));
+    return true;
+}
+
+Console::Result Console::ClickCommand(const Args& t, std::string& why) {
+    return Click(Join(t, 1, t.size()), why);
+}
+
+Console::Result Console::PressOrRelease(const Args& t, std::string& why) {
+    // A press held across frames (press-and-hold boxes); release lets go where it was.
+    const bool press = t[0] == "press";
+    if (press) {
+        Node* n = app_.CurrentScene()->Find(Unquote(t[1]), &why);
+        if (!n) return Result::Error;
+        held_ = n->WorldRect().Center();
     }
-    if (cmd == "quit") {
-        app_.Quit();
-        return Result::Ok;
-    }
-    if (cmd == "scene") {
-        if (!need(2, "scene NAME")) return Result::Error;
-        if (!app_.LoadSceneNow(Unquote(t[1]))) return why = "no scene named " + t[1], Result::Error;
-        RunFrames(1);
-        return Result::Ok;
-    }
-    if (!app_.CurrentScene()) return why = "no scene is loaded", Result::Error;
-    if (cmd == "frames" || cmd == "wait") {
-        double v = 0;
-        if (!need(2, cmd == "frames" ? "frames N" : "wait SECONDS") || !number(t[1], v))
-            return Result::Error;
-        RunFrames(cmd == "frames" ? static_cast<int>(v)
-                                  : static_cast<int>(std::ceil(v * 60 - 1e-6)));
-        return Result::Ok;
-    }
-    if (cmd == "until") return Until(t, why);
-    if (cmd == "click") {
-        if (!need(2, "click PATH")) return Result::Error;
-        return Click(Join(t, 1, t.size()), why);
-    }
-    if (cmd == "press" || cmd == "release") {
-        // A press held across frames (press-and-hold boxes); release lets go where it was.
-        if (cmd == "press") {
-            if (!need(2, "press PATH")) return Result::Error;
-            Node* n = app_.CurrentScene()->Find(Unquote(t[1]), &why);
-            if (!n) return Result::Error;
-            held_ = n->WorldRect().Center();
-        }
-        app_.PushEvent(
-            {cmd == "press" ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
-             held_,
-             {}});
-        RunFrames(1);
-        return Result::Ok;
-    }
-    if (cmd == "drag") {
-        if (!need(3, "drag PATH TARGET")) return Result::Error;
-        return Drag(t[1], t[2], why);
-    }
-    if (cmd == "key") {
-        if (!need(2, "key NAME")) return Result::Error;
-        std::string k = Unquote(t[1]);
-        for (auto& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (k == "space" || k == "return" || k == "enter") k = "action";
-        if (k == "escape") k = "back";
-        app_.PushEvent({InputEvent::Type::Key, {}, k});
-        RunFrames(1);
-        return Result::Ok;
-    }
-    if (cmd == "type") {
-        if (!need(2, "type TEXT")) return Result::Error;
-        app_.PushEvent({InputEvent::Type::Text, {}, Unquote(Join(t, 1, t.size()))});
-        RunFrames(1);
-        return Result::Ok;
-    }
-    if (cmd == "get") {
-        if (!need(2, "get EXPR")) return Result::Error;
-        std::string expr = Join(t, 1, t.size());
-        auto v = Evaluate(expr, why);
-        if (!v) return Result::Error;
-        out_ << expr << " = " << *v << std::endl;
-        return Result::Ok;
-    }
-    if (cmd == "set") {
-        if (!need(3, "set EXPR VALUE")) return Result::Error;
-        return Assign(Join(t, 1, t.size() - 1), t.back(), why) ? Result::Ok : Result::Error;
-    }
-    if (cmd == "expect") {
-        if (t.size() < 4 || !IsOp(t[t.size() - 2]))
-            return why = "usage: expect EXPR OP VALUE (OP one of == != < <= > >=)", Result::Error;
-        std::string expr = Join(t, 1, t.size() - 2);
-        auto v = Evaluate(expr, why);
-        if (!v) return Result::Error;
-        bool ok = false;
-        if (!Compare(*v, t[t.size() - 2], t.back(), ok, why)) return Result::Error;
-        if (!ok) why = expr + " is " + *v + ", expected " + t[t.size() - 2] + " " + t.back();
-        return ok ? Result::Ok : Result::Failed;
-    }
-    if (cmd == "pref") {
-        if (t.size() != 5 || t[1] != "set")
-            return why = "usage: pref set KEY int|float|string VALUE", Result::Error;
-        StoreKind kind = t[3] == "int"     ? StoreKind::Int
-                         : t[3] == "float" ? StoreKind::Float
-                                           : StoreKind::String;
-        if (t[3] != "int" && t[3] != "float" && t[3] != "string")
-            return why = "the kind is int, float or string", Result::Error;
-        StoreValue v;
-        if (!ParseStoreValue(kind, t[4], v)) return why = t[4] + " is not " + t[3], Result::Error;
-        std::string key = Unquote(t[2]);
-        if (auto k = app_.Store().KindOf(key); k && *k != kind)
-            return why = key + " holds a " + StoreKindName(*k) + ", not a " + t[3], Result::Error;
-        app_.Store().Set(key, v);
-        return Result::Ok;
-    }
-    if (cmd == "screenshot") {
-        if (!need(2, "screenshot FILE")) return Result::Error;
-        return app_.Screenshot(Unquote(t[1]), &why) ? Result::Ok : Result::Error;
-    }
-    if (cmd == "tree") {
-        Node* n = &app_.CurrentScene()->Root();
-        if (t.size() > 1 && !(n = app_.CurrentScene()->Find(Unquote(t[1]), &why)))
-            return Result::Error;
-        Tree(*n, 0);
-        return Result::Ok;
-    }
-    if (cmd == "sounds") {
-        if (soundLog)
-            for (const auto& [name, volume] : soundLog())
-                out_ << name << " " << FormatFloat(volume) << std::endl;
-        return Result::Ok;
-    }
-    if (auto it = Commands().find(cmd); it != Commands().end()) {
-        std::vector<std::string> args(t.begin() + 1, t.end());
-        if (!it->second(args, why)) return Result::Error;
-        return Result::Ok;
-    }
-    why = "unknown command \"" + cmd + "\"";
-    return Result::Error;
+    app_.PushEvent(
+        {press ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp, held_, {}});
+    RunFrames(1);
+    return Result::Ok;
+}
+
+Console::Result Console::DragCommand(const Args& t, std::string& why) {
+    return Drag(t[1], t[2], why);
+}
+
+Console::Result Console::Key(const Args& t, std::string&) {
+    std::string k = Unquote(t[1]);
+    for (auto& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (k == "space" || k == "return" || k == "enter") k = "action";
+    if (k == "escape") k = "back";
+    app_.PushEvent({InputEvent::Type::Key, {}, k});
+    RunFrames(1);
+    return Result::Ok;
+}
+
+Console::Result Console::Type(const Args& t, std::string&) {
+    app_.PushEvent({InputEvent::Type::Text, {}, Unquote(Join(t, 1, t.size()))});
+    RunFrames(1);
+    return Result::Ok;
+}
+
+Console::Result Console::Get(const Args& t, std::string& why) {
+    std::string expr = Join(t, 1, t.size());
+    auto v = Evaluate(expr, why);
+    if (!v) return Result::Error;
+    out_ << expr << " = " << *v << std::endl;
+    return Result::Ok;
+}
+
+Console::Result Console::Set(const Args& t, std::string& why) {
+    return Assign(Join(t, 1, t.size() - 1), t.back(), why) ? Result::Ok : Result::Error;
+}
+
+Console::Result Console::Expect(const Args& t, std::string& why) {
+    if (!IsOp(t[t.size() - 2]))
+        return why = "usage: expect EXPR OP VALUE (OP one of == != < <= > >=)", Result::Error;
+    std::string expr = Join(t, 1, t.size() - 2);
+    auto v = Evaluate(expr, why);
+    if (!v) return Result::Error;
+    bool ok = false;
+    if (!Compare(*v, t[t.size() - 2], t.back(), ok, why)) return Result::Error;
+    if (!ok) why = expr + " is " + *v + ", expected " + t[t.size() - 2] + " " + t.back();
+    return ok ? Result::Ok : Result::Failed;
+}
+
+Console::Result Console::Pref(const Args& t, std::string& why) {
+    if (t.size() != 5 || t[1] != "set")
+        return why = "usage: pref set KEY int|float|string VALUE", Result::Error;
+    if (t[3] != "int" && t[3] != "float" && t[3] != "string")
+        return why = "the kind is int, float or string", Result::Error;
+    StoreKind kind = t[3] == "int"     ? StoreKind::Int
+                     : t[3] == "float" ? StoreKind::Float
+                                       : StoreKind::String;
+    StoreValue v;
+    if (!ParseStoreValue(kind, t[4], v)) return why = t[4] + " is not " + t[3], Result::Error;
+    std::string key = Unquote(t[2]);
+    // The game's catalogue fixes a key's kind; any other key keeps the kind it was stored with.
+    std::optional<PrefInfo> info = prefCatalogue ? prefCatalogue(key) : std::nullopt;
+    std::optional<StoreKind> held = info ? std::optional<StoreKind>(info->kind) : std::nullopt;
+    if (!held) held = app_.Store().KindOf(key);
+    if (held && *held != kind)
+        return why = key + " is kept as " + StoreKindName(*held) + ", not " + t[3], Result::Error;
+    app_.Store().Set(key, v);
+    return Result::Ok;
+}
+
+Console::Result Console::ScreenshotCommand(const Args& t, std::string& why) {
+    std::string file = Unquote(t[1]);
+    std::filesystem::path parent = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    return app_.Screenshot(file, &why) ? Result::Ok : Result::Error;
+}
+
+Console::Result Console::TreeCommand(const Args& t, std::string& why) {
+    Node* n = &app_.CurrentScene()->Root();
+    if (t.size() > 1 && !(n = app_.CurrentScene()->Find(Unquote(t[1]), &why))) return Result::Error;
+    Tree(*n, 0);
+    return Result::Ok;
+}
+
+Console::Result Console::Sounds(const Args&, std::string&) {
+    if (soundLog)
+        for (const auto& [name, volume] : soundLog())
+            out_ << name << " " << FormatFloat(volume) << std::endl;
+    return Result::Ok;
 }
 
 Console::Result Console::Until(const std::vector<std::string>& t, std::string& why) {
@@ -258,10 +317,9 @@ Console::Result Console::Until(const std::vector<std::string>& t, std::string& w
     if (!op || op + 1 >= t.size() || op + 3 < t.size())
         return why = "usage: until EXPR OP VALUE [SECONDS]", Result::Error;
     std::string expr = Join(t, 1, op);
-    float limit = 30;
-    if (op + 2 < t.size() && (!ParseFloat(t[op + 2], limit) || limit < 0))
-        return why = t[op + 2] + " is not a number of seconds", Result::Error;
-    int frames = static_cast<int>(std::ceil(limit * 60 - 1e-6));
+    const std::string limit = op + 2 < t.size() ? t[op + 2] : "30";
+    int frames = 0;
+    if (!Seconds(limit, frames, why)) return Result::Error;
     std::optional<std::string> v;
     for (int i = 0;; ++i) {
         v = Evaluate(expr, why);
@@ -272,8 +330,7 @@ Console::Result Console::Until(const std::vector<std::string>& t, std::string& w
         if (i >= frames || app_.QuitRequested()) break;
         RunFrames(1);
     }
-    why = expr + " is " + *v + ", expected " + t[op] + " " + t[op + 1] + " within " +
-          FormatFloat(limit) + " s";
+    why = expr + " is " + *v + ", expected " + t[op] + " " + t[op + 1] + " within " + limit + " s";
     return Result::Failed;
 }
 

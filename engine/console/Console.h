@@ -3,6 +3,7 @@
 // Scenario tests, the balance tools and quality checks drive the game through it.
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +26,12 @@ class Console {
     static inline std::function<std::optional<PrefInfo>(std::string_view)> prefCatalogue;
     // The sounds played since the last call, with their volumes.
     static inline std::function<std::vector<std::pair<std::string, float>>()> soundLog;
-    // More commands from the game ("tile X Y ID", "give ID"): return false and say why to fail.
+    // More commands from the game ("tile X Y ID", "give ID"), in the same table as the console's
+    // own: a line with fewer than `minArgs` arguments fails with the usage, and so does one run
+    // before a scene is loaded. Return false and say why to fail.
     using Command = std::function<bool(const std::vector<std::string>& args, std::string& why)>;
-    static void AddCommand(const std::string& name, Command c);
+    static void AddCommand(const std::string& name, const std::string& usage, std::size_t minArgs,
+                           Command c);
 
     Console(App& app, std::ostream& out);
     // Runs every line; returns the exit status: 0 all held, 1 an expectation failed,
@@ -46,8 +50,51 @@ class Console {
 
   private:
     enum class Result { Ok, Failed, Error };
+    // A command's tokens, its name first.
+    using Args = std::vector<std::string>;
+    using Handler = Result (Console::*)(const Args& t, std::string& why);
+    struct BuiltIn {
+        const char* name;
+        const char* usage;
+        std::size_t minArgs;
+        bool needsScene;
+        Handler run;
+    };
+    struct Entry {
+        std::string usage;
+        std::size_t minArgs = 0;
+        bool needsScene = true;
+        Handler builtIn = nullptr;
+        Command game;
+    };
+    // A script that asks for more frames than this in one line is wrong, not patient.
+    static constexpr int kMostFrames = 1000000;
+
+    static const std::vector<BuiltIn>& BuiltIns();
+    static std::map<std::string, Entry>& Commands();
     Result Line(int number, const std::string& line);
     Result Exec(const std::vector<std::string>& t, std::string& why);
+    Result Echo(const Args& t, std::string& why);
+    Result QuitCommand(const Args& t, std::string& why);
+    Result Help(const Args& t, std::string& why);
+    Result SceneCommand(const Args& t, std::string& why);
+    Result Frames(const Args& t, std::string& why);
+    Result WaitCommand(const Args& t, std::string& why);
+    Result ClickCommand(const Args& t, std::string& why);
+    Result PressOrRelease(const Args& t, std::string& why);
+    Result DragCommand(const Args& t, std::string& why);
+    Result Key(const Args& t, std::string& why);
+    Result Type(const Args& t, std::string& why);
+    Result Get(const Args& t, std::string& why);
+    Result Set(const Args& t, std::string& why);
+    Result Expect(const Args& t, std::string& why);
+    Result Pref(const Args& t, std::string& why);
+    Result ScreenshotCommand(const Args& t, std::string& why);
+    Result TreeCommand(const Args& t, std::string& why);
+    Result Sounds(const Args& t, std::string& why);
+    // Seconds as frames at 60 a second; false (saying why) for what is not a finite, small
+    // enough, non-negative number.
+    static bool Seconds(const std::string& text, int& frames, std::string& why);
     void RunFrames(int n);
     bool ClickCheck(Node& n, std::string& why);
     Result Click(const std::string& path, std::string& why);

@@ -134,8 +134,9 @@ bool Console::Assign(const std::string& expr, const std::string& value, std::str
     if (expr.rfind("pref ", 0) == 0) {
         std::string key = Unquote(expr.substr(5));
         std::optional<PrefInfo> info = prefCatalogue ? prefCatalogue(key) : std::nullopt;
-        std::optional<StoreKind> kind = app_.Store().KindOf(key);
-        if (!kind && info) kind = info->kind;
+        // The catalogue's kind first: a row of another kind gives way to it.
+        std::optional<StoreKind> kind =
+            info ? std::optional<StoreKind>(info->kind) : app_.Store().KindOf(key);
         if (!kind) return why = "\"" + key + "\" is not a profile key: use pref set", false;
         StoreValue v;
         float f = 0;

@@ -59,17 +59,20 @@ void GameSetup::Install(App& app) {
         ProfileStore::SetCurrent(nullptr);
         gProfile.reset();
     };
-    Console::AddCommand("tile", [&app](const std::vector<std::string>& a, std::string& why) {
-        int64_t x = 0, y = 0;
-        if (a.size() != 3 || !ParseInt(a[0], x) || !ParseInt(a[1], y))
-            return why = "usage: tile X Y ID", false;
-        return GameScene::SetTile(*app.CurrentScene(), static_cast<int>(x), static_cast<int>(y),
-                                  Unquote(a[2]), why);
-    });
-    Console::AddCommand("give", [&app](const std::vector<std::string>& a, std::string& why) {
-        if (a.size() != 1) return why = "usage: give ID", false;
-        return GameSceneItems::Give(*app.CurrentScene(), Unquote(a[0]), why);
-    });
+    constexpr const char* kTileUsage = "tile X Y ID (X the column 0-14, Y the row 0-121)";
+    Console::AddCommand("tile", kTileUsage, 3,
+                        [&app](const std::vector<std::string>& a, std::string& why) {
+                            int64_t x = 0, y = 0;
+                            if (a.size() != 3 || !ParseInt(a[0], x) || !ParseInt(a[1], y))
+                                return why = std::string("usage: ") + kTileUsage, false;
+                            return GameScene::SetTile(*app.CurrentScene(), static_cast<int>(x),
+                                                      static_cast<int>(y), Unquote(a[2]), why);
+                        });
+    Console::AddCommand("give", "give ID", 1,
+                        [&app](const std::vector<std::string>& a, std::string& why) {
+                            if (a.size() != 1) return why = "usage: give ID", false;
+                            return GameSceneItems::Give(*app.CurrentScene(), Unquote(a[0]), why);
+                        });
     Console::soundLog = [] {
         std::vector<std::pair<std::string, float>> out;
         for (const auto& r : Audio::TakePlayedLog()) out.emplace_back(r.name, r.volume);

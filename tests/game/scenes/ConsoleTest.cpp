@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/app/App.h"
 #include "engine/console/Console.h"
 #include "game/scenes/GameSetup.h"
@@ -15,7 +17,10 @@ using namespace ember;
 void StartHeadlessGame() {
     static bool started = false;
     if (started) return;
-    std::filesystem::path p = std::filesystem::temp_directory_path() / "emberline-console.db";
+    // One profile per test process: ctest runs the cases of this program side by side.
+    static const std::filesystem::path p =
+        std::filesystem::temp_directory_path() /
+        ("emberline-console-" + std::to_string(getpid()) + ".db");
     std::filesystem::remove(p);
     AppConfig c;
     c.headless = true;
@@ -27,7 +32,11 @@ void StartHeadlessGame() {
     started = App::Get().Start(c, &error);
     ASSERT_TRUE(started) << error;
     struct Shutdown : ::testing::Environment {
-        void TearDown() override { App::Get().Shutdown(); }
+        void TearDown() override {
+            App::Get().Shutdown();
+            for (const char* suffix : {"", "-wal", "-shm"})
+                std::filesystem::remove(p.string() + suffix);
+        }
     };
     ::testing::AddGlobalTestEnvironment(new Shutdown);
 }
@@ -101,11 +110,53 @@ TEST_F(ConsoleTest, LinesThatCannotRunStopTheScript) {
           Case{"get WidgetProbe.missing", "WidgetProbe has no field \"missing\""},
           Case{"get Dropdown.options[9]", "Dropdown.options[9] index 9 is outside 0..3"},
           Case{"expect WidgetProbe.presses 3", "usage: expect"},
-          Case{"get pref noSuchKey", "\"noSuchKey\" is not a profile key"}}) {
+          Case{"get pref noSuchKey", "\"noSuchKey\" is not a profile key"},
+          // A run of no frames would pass whatever it was meant to check.
+          Case{"frames inf", "\"inf\" is not a number of frames"},
+          Case{"frames nan", "\"nan\" is not a number of frames"},
+          Case{"frames 3e9", "\"3e9\" is not a number of frames"},
+          Case{"frames -1", "\"-1\" is not a number of frames"},
+          Case{"wait 1e30", "\"1e30\" is not a number of seconds"},
+          Case{"wait nan", "\"nan\" is not a number of seconds"},
+          Case{"until WidgetProbe.presses == 1 inf", "\"inf\" is not a number of seconds"},
+          Case{"frames", "usage: frames N"}, Case{"give", "usage: give ID"},
+          Case{"pref set diamonds string 5", "diamonds is kept as int, not string"},
+          Case{"pref set soundVolume int 1", "soundVolume is kept as float, not int"}}) {
         EXPECT_EQ(Run("scene WidgetTest\n" + c.line + "\necho not reached\n"), 2) << c.line;
         EXPECT_NE(out.str().find("ERROR 2: " + c.why), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find("not reached"), std::string::npos);
     }
+}
+
+TEST_F(ConsoleTest, HelpListsEveryCommandWithItsUsage) {
+    ASSERT_EQ(Run("help\n"), 0);
+    const std::string listed = "\n" + out.str();
+    for (const char* usage : {"click PATH",
+                              "drag PATH TARGET",
+                              "echo TEXT",
+                              "expect EXPR OP VALUE",
+                              "frames N",
+                              "get EXPR",
+                              "give ID",
+                              "help",
+                              "key NAME",
+                              "pref set KEY int|float|string VALUE",
+                              "press PATH",
+                              "quit",
+                              "release",
+                              "scene NAME",
+                              "screenshot FILE",
+                              "set EXPR VALUE",
+                              "sounds",
+                              "tile X Y ID (X the column 0-14, Y the row 0-121)",
+                              "tree [PATH]",
+                              "type TEXT",
+                              "until EXPR OP VALUE [SECONDS]",
+                              "wait SECONDS"})
+        EXPECT_NE(listed.find(std::string("\n") + usage), std::string::npos) << usage;
+    // A command from the game keeps to the same table: too few arguments give its usage.
+    EXPECT_EQ(Run("scene GameScene\ntile 3 4\n"), 2);
+    EXPECT_NE(out.str().find("usage: tile X Y ID"), std::string::npos) << out.str();
 }
 
 TEST_F(ConsoleTest, EverySoundAndTrackPlaysByNameAndIsListed) {
