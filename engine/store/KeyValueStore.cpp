@@ -364,11 +364,19 @@ void KeyValueStore::MakeCompanionsWritable(const std::string& path) {
 
 bool KeyValueStore::Reattach() {
     std::string why;
+    const bool existed = Exists(path_);
     if (OpenFile(path_, &why, true) != OpenResult::Ok) {
         lastError_ = why;
         return false;
     }
     retrying_ = false;
+    // The file went away meanwhile: everything the game holds goes into the new one.
+    if (!existed) {
+        for (auto& entry : entries_) {
+            if (!entry.second.dirty) dirty_.push_back(&entry);
+            entry.second.dirty = true;
+        }
+    }
     return true;
 }
 
