@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -78,12 +79,16 @@ std::string ProfileStore::readString(std::string_view key, std::string_view defa
     return value ? value->stringValue : std::string(defaultValue);
 }
 
+// The key carries its range, so these need no look-up in the catalogue.
 int32_t ProfileStore::readInt(const IntKey& key) const {
-    return readInt(key.name, key.defaultValue);
+    const StoreValue* value = Stored(key.name, StoreKind::Int);
+    return value ? std::clamp(value->intValue, key.min, key.max) : key.defaultValue;
 }
 
 float ProfileStore::readFloat(const FloatKey& key) const {
-    return readFloat(key.name, key.defaultValue);
+    const StoreValue* value = Stored(key.name, StoreKind::Float);
+    if (!value || !std::isfinite(value->floatValue)) return key.defaultValue;
+    return std::clamp(value->floatValue, key.min, key.max);
 }
 
 std::string ProfileStore::readString(const StringKey& key) const {

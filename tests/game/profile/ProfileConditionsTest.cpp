@@ -41,6 +41,18 @@ std::function<void()> KeepOpen(const std::string& path, sqlite3** db) {
     return [db] { sqlite3_close(*db); };
 }
 
+// A catalogued key with the game's typed read of it.
+struct Reader {
+    std::string_view key;
+    std::function<StoreValue(const ProfileStore&)> typed;
+};
+Reader Typed(const IntKey& k) {
+    return {k.name, [k](const ProfileStore& p) { return StoreValue::Int(p.readInt(k)); }};
+}
+Reader Typed(const FloatKey& k) {
+    return {k.name, [k](const ProfileStore& p) { return StoreValue::Float(p.readFloat(k)); }};
+}
+
 struct Condition {
     const char* name;
     // Makes the condition on the profile at `path` in `dir`; gives back what ends it.
@@ -117,26 +129,26 @@ TEST(ProfileConditions, AGoodProfileThatCannotBeWrittenIsPlayedAndSavedOnceItCan
 TEST(ProfileConditions, StoredRowsReadWithinTheKeysKindAndRange) {
     struct Row {
         const char* sql;  // the row as another program or an old version left it
-        std::string_view key;
+        Reader key;
         StoreValue read;
     };
     const Row rows[] = {
-        {"('diamonds', 2, '5')", kDiamonds.name, StoreValue::Int(0)},
-        {"('soundVolume', 0, 1)", kSoundVolume.name, StoreValue::Float(0.8f)},
-        {"('vitSaved', 0, -2000000000)", kVitSaved.name, StoreValue::Int(0)},
-        {"('strSaved', 0, 2000000000)", kStrSaved.name,
+        {"('diamonds', 2, '5')", Typed(kDiamonds), StoreValue::Int(0)},
+        {"('soundVolume', 0, 1)", Typed(kSoundVolume), StoreValue::Float(0.8f)},
+        {"('vitSaved', 0, -2000000000)", Typed(kVitSaved), StoreValue::Int(0)},
+        {"('strSaved', 0, 2000000000)", Typed(kStrSaved),
          StoreValue::Int(profile_range::kMaxSavedAttribute)},
-        {"('selectedCharacter', 0, 99)", kSelectedCharacter.name, StoreValue::Int(7)},
-        {"('difficulty', 0, -1)", kDifficulty.name, StoreValue::Int(0)},
-        {"('templarSkin', 0, 9)", kTemplarSkin.name, StoreValue::Int(3)},
-        {"('championSkin', 0, 1000)", kChampionSkin.name, StoreValue::Int(31)},
-        {"('legendaryUp', 0, 5)", kLegendaryUp.name, StoreValue::Int(1)},
-        {"('musicVolume', 1, -3.5)", kMusicVolume.name, StoreValue::Float(0.0f)},
-        {"('soundVolume', 1, 7.0)", kSoundVolume.name, StoreValue::Float(1.0f)},
-        {"('diffM', 1, 1.7)", kDiffM.name, StoreValue::Float(1.7f)},
-        {"('diffM', 1, NULL)", kDiffM.name, StoreValue::Float(0.8f)},
-        {"('diffM', 1, 1e300)", kDiffM.name, StoreValue::Float(0.8f)},
-        {"('diamonds', 0, 2147483647)", kDiamonds.name, StoreValue::Int(2147483647)},
+        {"('selectedCharacter', 0, 99)", Typed(kSelectedCharacter), StoreValue::Int(7)},
+        {"('difficulty', 0, -1)", Typed(kDifficulty), StoreValue::Int(0)},
+        {"('templarSkin', 0, 9)", Typed(kTemplarSkin), StoreValue::Int(3)},
+        {"('championSkin', 0, 1000)", Typed(kChampionSkin), StoreValue::Int(31)},
+        {"('legendaryUp', 0, 5)", Typed(kLegendaryUp), StoreValue::Int(1)},
+        {"('musicVolume', 1, -3.5)", Typed(kMusicVolume), StoreValue::Float(0.0f)},
+        {"('soundVolume', 1, 7.0)", Typed(kSoundVolume), StoreValue::Float(1.0f)},
+        {"('diffM', 1, 1.7)", Typed(kDiffM), StoreValue::Float(1.7f)},
+        {"('diffM', 1, NULL)", Typed(kDiffM), StoreValue::Float(0.8f)},
+        {"('diffM', 1, 1e300)", Typed(kDiffM), StoreValue::Float(0.8f)},
+        {"('diamonds', 0, 2147483647)", Typed(kDiamonds), StoreValue::Int(2147483647)},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sql);
@@ -153,13 +165,16 @@ TEST(ProfileConditions, StoredRowsReadWithinTheKeysKindAndRange) {
         ASSERT_TRUE(store.Open(path, nullptr));
         EXPECT_EQ(Told(store.TakeNotices()), "[]");
         ProfileStore profile(store);
-        std::optional<StoreValue> read = profile.ReadCatalogued(r.key);
+        // As the game reads it, as the console reads it, and by name as content names keys.
+        StoreValue typed = r.key.typed(profile);
+        EXPECT_TRUE(typed.SameAs(r.read)) << typed.intValue << " " << typed.floatValue;
+        std::optional<StoreValue> read = profile.ReadCatalogued(r.key.key);
         ASSERT_TRUE(read);
         EXPECT_TRUE(read->SameAs(r.read)) << read->intValue << " " << read->floatValue;
         if (r.read.kind == ember::StoreKind::Int) {
-            EXPECT_EQ(profile.readInt(r.key, r.read.intValue), r.read.intValue);
+            EXPECT_EQ(profile.readInt(r.key.key, r.read.intValue), r.read.intValue);
         } else {
-            EXPECT_EQ(profile.readFloat(r.key, r.read.floatValue), r.read.floatValue);
+            EXPECT_EQ(profile.readFloat(r.key.key, r.read.floatValue), r.read.floatValue);
         }
     }
 }
