@@ -20,9 +20,9 @@ class Console {
   public:
     struct PrefInfo {
         StoreKind kind;
-        StoreValue fallback;
+        StoreValue read;  // the value as the game reads it: default, kind and range applied
     };
-    // How `pref KEY` reads a key: with the kind and default the game's key catalogue gives it.
+    // How `pref KEY` reads a catalogued key: as the game does, with the catalogue's kind.
     static inline std::function<std::optional<PrefInfo>(std::string_view)> prefCatalogue;
     // The sounds played since the last call, with their volumes.
     static inline std::function<std::vector<std::pair<std::string, float>>()> soundLog;

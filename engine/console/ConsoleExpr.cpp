@@ -66,12 +66,8 @@ std::optional<std::string> Console::Evaluate(const std::string& expr, std::strin
 
 std::optional<std::string> Console::EvalPref(const std::string& key, std::string& why) {
     std::optional<PrefInfo> info = prefCatalogue ? prefCatalogue(key) : std::nullopt;
-    const StoreValue* v = app_.Store().Find(key);
-    if (info) {
-        if (v && v->kind == info->kind) return PrintStore(*v);
-        return PrintStore(info->fallback);
-    }
-    if (v) return PrintStore(*v);
+    if (info) return PrintStore(info->read);
+    if (const StoreValue* v = app_.Store().Find(key)) return PrintStore(*v);
     why = "\"" + key + "\" is not a profile key";
     return std::nullopt;
 }

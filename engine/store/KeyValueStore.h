@@ -66,8 +66,6 @@ class KeyValueStore {
     bool Close();
 
     bool IsPersistent() const { return db_ != nullptr; }
-    // Read from the file but cannot write it yet; commits keep trying now and then.
-    bool IsWaitingToSave() const { return retrying_ || (db_ && failing_); }
     // What happened since the last call, oldest first.
     std::vector<StoreNotice> TakeNotices();
     const std::string& Path() const { return path_; }

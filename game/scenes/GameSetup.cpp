@@ -81,6 +81,7 @@ void GameSetup::Install(App& app) {
     Console::prefCatalogue = [](std::string_view key) -> std::optional<Console::PrefInfo> {
         const ProfileKeyInfo* k = FindProfileKey(key);
         if (!k) return std::nullopt;
-        return Console::PrefInfo{k->kind, k->Default()};
+        return Console::PrefInfo{
+            k->kind, ProfileStore::Current().ReadCatalogued(key).value_or(k->Default())};
     };
 }
