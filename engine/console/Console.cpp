@@ -139,6 +139,7 @@ const std::vector<Console::BuiltIn>& Console::BuiltIns() {
         {"frames", "frames N (a whole number, at most 1000000)", 1, true, &Console::Frames},
         {"wait", "wait SECONDS (at most 16666)", 1, true, &Console::WaitCommand},
         {"until", "until EXPR OP VALUE [SECONDS]", 3, true, &Console::Until},
+        {"repeat", "repeat N COMMAND", 2, false, &Console::Repeat},
         {"click", "click PATH", 1, true, &Console::ClickCommand},
         {"press", "press PATH", 1, true, &Console::PressOrRelease},
         {"release", "release", 0, true, &Console::PressOrRelease},
@@ -203,6 +204,18 @@ bool Console::Seconds(const std::string& text, int& frames, std::string& why) {
                false;
     frames = static_cast<int>(std::ceil(static_cast<double>(s) * 60 - 1e-6));
     return true;
+}
+
+Console::Result Console::Repeat(const Args& t, std::string& why) {
+    // "repeat N COMMAND ...": the command N times, one after the other (a key held down
+    // through every frame of a stretch, for instance); the first that does not pass stops it.
+    int64_t n = 0;
+    if (!ParseInt(t[1], n) || n < 0 || n > 100000)
+        return why = "repeat takes a whole count up to 100000", Result::Error;
+    std::vector<std::string> rest(t.begin() + 2, t.end());
+    for (int64_t i = 0; i < n; ++i)
+        if (Result r = Exec(rest, why); r != Result::Ok) return r;
+    return Result::Ok;
 }
 
 Console::Result Console::ClickCommand(const Args& t, std::string& why) {

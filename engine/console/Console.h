@@ -80,6 +80,7 @@ class Console {
     Result SceneCommand(const Args& t, std::string& why);
     Result Frames(const Args& t, std::string& why);
     Result WaitCommand(const Args& t, std::string& why);
+    Result Repeat(const Args& t, std::string& why);
     Result ClickCommand(const Args& t, std::string& why);
     Result PressOrRelease(const Args& t, std::string& why);
     Result DragCommand(const Args& t, std::string& why);

@@ -191,6 +191,9 @@ Routine CombatManager::DamageReciveSlower() {
     co_await Wait(0.2);
     if (!displayDamage || !displayDamage->damageReciveBox) co_return;
     displayDamage->damageReciveBox->SetActive(true);
+    // The display places the box at its stored height every frame: move that, not only the box,
+    // or the number jumps back down where it had drifted to.
+    displayDamage->currentPositionRecive = DisplayDamage::kReciveStart;
     displayDamage->damageReciveBox->position.y = DisplayDamage::kReciveStart;
 }
 
@@ -208,7 +211,7 @@ Routine CombatManager::MagicEnemy() {
 
 Routine CombatManager::TimeDelayEnd(float waitTime) {
     co_await Wait(waitTime);
-    Play(isBoss && bossEndAudio ? bossEndAudio : combatEndAudio);
+    Play(combatEndAudio);
     StartDeathAnimation();
 }
 

@@ -117,8 +117,6 @@ class CombatManager : public ember::Behaviour {
                        *mClankAudio = nullptr;
     ember::AudioSource *specialAbilityAudio = nullptr, *specialAttackAudio = nullptr;
     ember::AudioSource* combatEndAudio = nullptr;
-    // A boss falls with its own sound when one is wired; otherwise with the enemy's.
-    ember::AudioSource* bossEndAudio = nullptr;
 
     bool gameIsOver = false;
 

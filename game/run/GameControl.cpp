@@ -176,7 +176,7 @@ void GameControl::GoRight() {
 }
 
 void GameControl::Side(int32_t dir) {
-    if (buttonTimer >= 0) return;
+    if (buttonTimer >= 0 || fightPending_) return;
     if (dir < 0 ? playerPosition <= 0 : playerPosition >= kLastColumn) return;
     Cue(dir < 0 ? "GoLeft" : "GoRight");
     Play(walkAudio);

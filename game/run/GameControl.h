@@ -161,4 +161,8 @@ class GameControl : public ember::Behaviour {
     void BeginFight(ember::Node* enemyTile);
     void Move(float dt);
     std::string ItemPicture(const std::vector<std::string>& tiles, int32_t index) const;
+
+    // From the start of a fight until the victory's step forward has begun: the combat sets
+    // `playerInCombat` a frame before the step, while the faced cell still holds the enemy.
+    bool fightPending_ = false;
 };

@@ -36,7 +36,7 @@ const T* At(const std::vector<T>& v, int32_t i) {
 }  // namespace
 
 void GameControl::GoAction() {
-    if (buttonTimer >= 0) return;
+    if (buttonTimer >= 0 || fightPending_) return;
     int32_t code = CodeAt(playerPosition, playerRow);
     if (code == 13 || code == 14) return;
     Node* tile = TileAt(playerPosition, playerRow);
@@ -284,7 +284,7 @@ void GameControl::ItemApproveClick() {
 }
 
 void GameControl::IsInventoryFull() {
-    Show(inventoryisFullText, false);
+    Show(inventoryisFullText, inventory && inventory->FullSlotCount() > 9);
 }
 
 void GameControl::ChangeShopInventory() {
@@ -306,7 +306,9 @@ Routine GameControl::TimeDelay(float waitTime) {
 }
 
 Routine GameControl::ChooseCombatType() {
+    fightPending_ = true;
     co_await WaitUntil([this] { return playerInCombat; });
+    fightPending_ = false;
     if (statsControler) statsControler->scoreStats += 1;
     buttonTimer = 60;
     Cue("GoGo");

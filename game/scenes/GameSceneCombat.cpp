@@ -243,5 +243,4 @@ void GameSceneCombat::Build(Scene& scene, StatsControler& stats, GameControl& co
     cm.specialAbilityAudio = Ui::Sound(manager, "specialAbilityAudio", "specialAbility");
     cm.specialAttackAudio = Ui::Sound(manager, "specialAttackAudio", "specialAttack");
     cm.combatEndAudio = Ui::Sound(manager, "combatEndAudio", "enemyDeath");
-    cm.bossEndAudio = Ui::Sound(manager, "bossEndAudio", "bossDeath");
 }

@@ -47,7 +47,10 @@ void BuildTop(Node& root, StatsControler& s) {
     s.diamondsText = &Ui::Text(hud, "diamondsText", "0", {170, -70}, {160, 60}, 44,
                                Color::Rgb(150, 220, 255), Align::Left);
     Ui::Picture(hud, "energyIcon", "stat.energy", {-190, -130}, {48, 48});
-    Node* pips = Ui::Box(hud, "actionPoints", {40, -130}, {400, 50});
+    s.energyText = &Ui::Text(hud, "energyText", "", {-115, -130}, {100, 50}, 38,
+                             Color::Rgb(255, 226, 120), Align::Left);
+    s.energyText->bold = true;
+    Node* pips = Ui::Box(hud, "actionPoints", {100, -130}, {400, 50});
     auto& apm = pips->Add<ActionPointsManager>();
     apm.statsControler = &s;
     apm.pointActive = "ui.pip.active";

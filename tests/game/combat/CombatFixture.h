@@ -73,7 +73,6 @@ struct Fight {
         cm.mAttackAudio = Sound("magicHit");
         cm.mClankAudio = Sound("magicClank");
         cm.combatEndAudio = Sound("enemyDeath");
-        cm.bossEndAudio = Sound("bossDeath");
         for (ember::Node* effect :
              {cm.enemyAnimation, cm.playerAnimation, cm.enemyDeadAnim, cm.bossDeadAnim})
             effect->SetActive(false);

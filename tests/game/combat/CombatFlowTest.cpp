@@ -270,3 +270,27 @@ TEST(AutoAttack, AstarothAlternatesMeleeAndMagicFromTurnToTurn) {
 }
 
 }  // namespace
+
+TEST(AutoAttack, ReceivedNumberSinksSmoothlyFromWhereItAppears) {
+    Fight f;
+    f.Start("Wolf", 100, 1, 1);
+    f.cm.AutoAttackResolve();
+    float last = 0;
+    bool seen = false;
+    for (int frame = 0; frame < 50; ++frame) {
+        f.Run(combat_test::kFrame);
+        if (!f.dd.damageReciveBox->ActiveSelf()) continue;
+        float y = f.dd.damageReciveBox->position.y;
+        if (!seen) {
+            EXPECT_NEAR(y, DisplayDamage::kReciveStart, 3) << "appears at its start height";
+        } else {
+            float step = last - y;
+            EXPECT_GE(step, 0) << "frame " << frame;
+            EXPECT_LE(step, DisplayDamage::kDriftSpeed * combat_test::kFrame * 1.5f)
+                << "frame " << frame;
+        }
+        seen = true;
+        last = y;
+    }
+    EXPECT_TRUE(seen);
+}

@@ -114,7 +114,8 @@ TEST(BossDeath, StarsLightUpInOrderAtZeroPointTwoAndPointFour) {
     f.Run(0.2f);
     EXPECT_TRUE(stars.starsObject[2]->ActiveSelf());
     EXPECT_EQ(stars.showingStars, 3);
-    EXPECT_EQ(combat_test::RecordedSounds::Played().back(), "bossDeath");
+    // A boss falls with the same death sound as any enemy.
+    EXPECT_EQ(combat_test::RecordedSounds::Played().back(), "enemyDeath");
 }
 
 }  // namespace

@@ -87,6 +87,15 @@ TEST_F(ConsoleTest, AMissedExpectationFailsAndTheScriptGoesOn) {
     EXPECT_EQ(out.str(), "FAIL 4: WidgetProbe.presses is 0, expected == 3\n");
 }
 
+TEST_F(ConsoleTest, RepeatRunsACommandThatManyTimesAndStopsAtTheFirstMiss) {
+    EXPECT_EQ(Run("scene WidgetTest\nrepeat 3 click testButton\n"
+                  "expect WidgetProbe.presses == 3\n"),
+              0)
+        << out.str();
+    EXPECT_EQ(Run("scene WidgetTest\nrepeat 4 expect WidgetProbe.presses == 7\n"), 1);
+    EXPECT_EQ(out.str(), "FAIL 2: WidgetProbe.presses is 0, expected == 7\n");
+}
+
 TEST_F(ConsoleTest, ClicksThatCannotPressFailSayingWhy) {
     EXPECT_EQ(Run("scene WidgetTest\nclick inertButton\n"), 1);
     EXPECT_NE(out.str().find("FAIL 2: click inertButton: inertButton is not pressable"),
@@ -121,7 +130,9 @@ TEST_F(ConsoleTest, LinesThatCannotRunStopTheScript) {
           Case{"until WidgetProbe.presses == 1 inf", "\"inf\" is not a number of seconds"},
           Case{"frames", "usage: frames N"}, Case{"give", "usage: give ID"},
           Case{"pref set diamonds string 5", "diamonds is kept as int, not string"},
-          Case{"pref set soundVolume int 1", "soundVolume is kept as float, not int"}}) {
+          Case{"pref set soundVolume int 1", "soundVolume is kept as float, not int"},
+          Case{"repeat 2.5 echo x", "repeat takes a whole count"},
+          Case{"repeat 2", "usage: repeat N COMMAND"}}) {
         EXPECT_EQ(Run("scene WidgetTest\n" + c.line + "\necho not reached\n"), 2) << c.line;
         EXPECT_NE(out.str().find("ERROR 2: " + c.why), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find("not reached"), std::string::npos);

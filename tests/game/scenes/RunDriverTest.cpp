@@ -264,6 +264,29 @@ TEST_F(RunDriverTest, ACorpseWithGoldPaysThreeAsTheHeroStepsOn) {
     EXPECT_FALSE(Shown(control->ItemApproveButton));
 }
 
+TEST_F(RunDriverTest, TheFullBagNoticeShowsWhileAnOfferFindsTenSlotsFull) {
+    struct Case {
+        int items;
+        bool notice;
+    };
+    for (const Case& c : {Case{9, false}, Case{10, true}}) {
+        SetUp();
+        std::ostringstream out;
+        Console console(App::Get(), out);
+        for (int i = 0; i < c.items; ++i)
+            ASSERT_EQ(console.RunText("give health-potion\n"), 0) << out.str();
+        Tile(7, 0, "forest.iron-chest");
+        SeedForDraw(0, 15, 5);  // not a mimic
+        control->GoAction();
+        Frames(1);
+        ASSERT_TRUE(Shown(control->ItemApproveButton)) << c.items;
+        EXPECT_EQ(Shown(control->inventoryisFullText), c.notice) << c.items;
+        Click("ItemApproveButton");
+        EXPECT_FALSE(Shown(control->inventoryisFullText)) << c.items;
+        EXPECT_TRUE(control->inventory->isFull[9]) << c.items;
+    }
+}
+
 TEST_F(RunDriverTest, ASmokeShowsItsContentAndActingTakesIt) {
     // Entry 0 is a health orb, taken as the hero steps on; entry 3 an enemy, fought once the
     // player has seen it and pressed Take.
