@@ -55,6 +55,7 @@ bool App::LoadSceneNow(const std::string& name) {
     if (scene_) scene_->Shutdown();
     scene_.reset();
     scene_ = std::make_unique<Scene>(name);
+    scene_->extent = extent_;
     it->second(*scene_);
     scene_->FlushAwake();
     return true;
@@ -69,6 +70,7 @@ void App::KeepAcrossScenes(Node& node) {
 
 bool App::Start(const AppConfig& config, std::string* error) {
     config_ = config;
+    SetExtent(VisibleExtent(config.width, config.height));
     SdlDrawContext::pictureKeepDir = PrefPath("picture-cache");
     if (config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -139,7 +141,16 @@ void App::Frame(float dt) {
     // Every frame ends with a commit, so going to the background loses nothing either.
     store_.Commit();
     if (platform_ && !platform_->Headless())
-        platform_->Present([this](SdlDrawContext& dc) { DrawAll(dc); });
+        platform_->Present([this](SdlDrawContext& dc) {
+            SetExtent(dc.Extent());
+            DrawAll(dc);
+        });
+}
+
+void App::SetExtent(Vec2 extent) {
+    extent_ = extent;
+    persistent_->extent = extent;
+    if (scene_) scene_->extent = extent;
 }
 
 void App::DrawAll(SdlDrawContext& dc) {

@@ -65,6 +65,8 @@ class App {
   private:
     App();
     void SwapScene();
+    // What the window shows, in canvas units; every scene lays its anchored objects out by it.
+    void SetExtent(Vec2 extent);
     void Flush();
 
     AppConfig config_;
@@ -76,6 +78,7 @@ class App {
     InputSystem input_;
     KeyValueStore store_;
     std::vector<InputEvent> pending_;
+    Vec2 extent_{kCanvasWidth, kCanvasHeight};
     int64_t frames_ = 0;
     bool quit_ = false;
     bool started_ = false;

@@ -1,5 +1,10 @@
 // Reading and setting values by name for the console.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
 #include <cmath>
+#include <sstream>
 
 #include "engine/app/App.h"
 #include "engine/console/Console.h"
@@ -29,6 +34,83 @@ bool Pressable(const Node& n) {
         if (auto* p = dynamic_cast<const PointerTarget*>(b.get()))
             if (b->enabled && p->AcceptsPress()) return true;
     return false;
+}
+
+// The colours of pixels of a PNG (screenshots the script took), x from the left and y from the
+// top in pixels, each the mean over the square of the given radius around it (textured ground
+// differs from pixel to pixel; its mean hardly does). Empty when the file cannot be read or a
+// square reaches outside it.
+std::vector<std::array<int, 3>> PixelsOf(const std::string& file, const std::vector<int>& xy,
+                                         int radius, std::string& why) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* s =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!s) return why = "cannot read " + file, std::vector<std::array<int, 3>>{};
+    std::vector<std::array<int, 3>> out;
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+        int x = xy[i], y = xy[i + 1];
+        if (x - radius < 0 || y - radius < 0 || x + radius >= s->w || y + radius >= s->h) {
+            why = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside " + file;
+            out.clear();
+            break;
+        }
+        std::array<int, 3> sum{0, 0, 0};
+        for (int dy = -radius; dy <= radius; ++dy) {
+            auto* row = static_cast<const uint8_t*>(s->pixels) + (y + dy) * s->pitch;
+            for (int dx = -radius; dx <= radius; ++dx) {
+                uint32_t p = reinterpret_cast<const uint32_t*>(row)[x + dx];
+                sum[0] += static_cast<int>((p >> 16) & 255);
+                sum[1] += static_cast<int>((p >> 8) & 255);
+                sum[2] += static_cast<int>(p & 255);
+            }
+        }
+        int n = (2 * radius + 1) * (2 * radius + 1);
+        out.push_back({sum[0] / n, sum[1] / n, sum[2] / n});
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+// "pixel FILE X Y" gives the colour as #rrggbb; "pixeldiff FILE X1 Y1 X2 Y2" how far apart two
+// spots are (15 x 15 pixels each), and "pixeldiff FILE X Y #rrggbb" how far a spot is from a
+// colour (the largest difference of a channel, 0 to 255).
+std::optional<std::string> EvalPixels(const std::string& expr, std::string& why) {
+    std::istringstream in(expr);
+    std::string what, file, token;
+    in >> what >> file;
+    std::vector<int> xy;
+    std::optional<std::array<int, 3>> colour;
+    while (in >> token) {
+        unsigned rgb = 0;
+        int64_t v = 0;
+        if (token.size() == 7 && token[0] == '#' &&
+            std::sscanf(token.c_str() + 1, "%6x", &rgb) == 1)
+            colour =
+                std::array<int, 3>{static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 255),
+                                   static_cast<int>(rgb & 255)};
+        else if (ParseInt(token, v))
+            xy.push_back(static_cast<int>(v));
+        else
+            xy.push_back(-1), xy.push_back(-1), xy.push_back(-1);  // spoils the count below
+    }
+    bool ok = what == "pixel" ? xy.size() == 2 && !colour
+                              : (xy.size() == 4 && !colour) || (xy.size() == 2 && colour);
+    if (file.empty() || !ok)
+        return why = what == "pixel" ? "usage: pixel FILE X Y"
+                                     : "usage: pixeldiff FILE X1 Y1 X2 Y2 (or X Y #rrggbb)",
+               std::nullopt;
+    auto px = PixelsOf(Unquote(file), xy, what == "pixel" ? 0 : 7, why);
+    if (px.empty()) return std::nullopt;
+    if (colour) px.push_back(*colour);
+    if (what == "pixel") {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", px[0][0], px[0][1], px[0][2]);
+        return std::string(hex);
+    }
+    int d = 0;
+    for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(px[0][c] - px[1][c]));
+    return std::to_string(d);
 }
 
 bool IsNumber(const std::string& s, double& v) {
@@ -61,6 +143,8 @@ std::optional<std::string> Console::Evaluate(const std::string& expr, std::strin
         return std::string(Pressable(*n) ? "true" : "false");
     }
     if (expr.rfind("pref ", 0) == 0) return EvalPref(Unquote(expr.substr(5)), why);
+    if (expr.rfind("pixel ", 0) == 0 || expr.rfind("pixeldiff ", 0) == 0)
+        return EvalPixels(expr, why);
     return EvalField(expr, why, nullptr);
 }
 

@@ -5,6 +5,13 @@
 namespace ember {
 
 // Canvas units: a portrait reference canvas of 1080 x 1920, y up.
+inline constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
+
+// What a window of w x h pixels shows, in canvas units: the canvas scaled to fit, and more of
+// the world along the longer side.
+struct Vec2;
+Vec2 VisibleExtent(int w, int h);
+
 struct Vec2 {
     float x = 0;
     float y = 0;
@@ -17,6 +24,12 @@ struct Vec2 {
     constexpr bool operator==(const Vec2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
 };
+
+inline Vec2 VisibleExtent(int w, int h) {
+    if (w <= 0 || h <= 0) return {kCanvasWidth, kCanvasHeight};
+    float k = std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
+    return {static_cast<float>(w) / k, static_cast<float>(h) / k};
+}
 
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * t;

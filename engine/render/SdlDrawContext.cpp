@@ -39,38 +39,23 @@ void SdlDrawContext::BeginFrame(int outputW, int outputH, float canvasW, float c
     drawCalls = 0;
     pictures_.BeginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_Rect c = CanvasPixels();
-    // The bars beside the canvas are cleared now; the canvas itself only when the frame's first
-    // picture does not cover it anyway (clearing a whole screen costs as much as drawing one).
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_Rect bars[4] = {{0, 0, w_, c.y},
-                        {0, c.y + c.h, w_, h_ - c.y - c.h},
-                        {0, c.y, c.x, c.h},
-                        {c.x + c.w, c.y, w_ - c.x - c.w, c.h}};
-    for (const SDL_Rect& b : bars)
-        if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
-    SDL_RenderSetClipRect(renderer_, &c);
+    // The output is cleared only when the frame's first picture does not cover it anyway
+    // (clearing a whole screen costs as much as drawing one).
     canvasCleared_ = false;
-}
-
-SDL_Rect SdlDrawContext::CanvasPixels() const {
-    return {static_cast<int>(std::floor(w_ / 2.0f - canvasW_ * k_ / 2)),
-            static_cast<int>(std::floor(h_ / 2.0f - canvasH_ * k_ / 2)),
-            static_cast<int>(std::ceil(canvasW_ * k_)), static_cast<int>(std::ceil(canvasH_ * k_))};
 }
 
 void SdlDrawContext::ClearCanvas(Color c) {
     if (canvasCleared_) return;
     canvasCleared_ = true;
-    SDL_Rect r = CanvasPixels();
+    SDL_Rect r{0, 0, w_, h_};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
     SDL_RenderFillRect(renderer_, &r);
 }
 
 namespace {
-// The first thing drawn under root when it is an opaque fill over the whole canvas.
+// The first thing drawn under root when it is an opaque fill over the whole output (cw x ch
+// canvas units).
 const Image* CanvasFill(const Node& root, float cw, float ch) {
     for (const auto& c : root.Children()) {
         if (!c->ActiveSelf()) continue;
@@ -87,7 +72,8 @@ const Image* CanvasFill(const Node& root, float cw, float ch) {
 
 void SdlDrawContext::DrawTree(const Node& root) {
     // A backdrop over the whole canvas is drawn as the clearing itself: one fill, not two.
-    const Image* fill = canvasCleared_ ? nullptr : CanvasFill(root, canvasW_, canvasH_);
+    Vec2 extent = Extent();
+    const Image* fill = canvasCleared_ ? nullptr : CanvasFill(root, extent.x, extent.y);
     ClearCanvas(fill ? fill->GetNode().WorldColor() : Color{0, 0, 0, 1});
     DrawNode(root, *this, fill);
 }

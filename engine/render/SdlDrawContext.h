@@ -14,7 +14,8 @@ namespace ember {
 class Node;
 
 // Draws the canvas straight at the output's resolution: the 1080 x 1920 canvas is scaled to
-// fit and centred, with bars on the long sides.
+// fit and centred, and the world goes on drawing beyond it to the output's edges (phones are
+// taller than the canvas, windows may be wider).
 class SdlDrawContext : public DrawContext {
   public:
     SdlDrawContext(SDL_Renderer* renderer, const std::string& picturesDir,
@@ -30,6 +31,8 @@ class SdlDrawContext : public DrawContext {
 
     // Canvas units to output pixels and back.
     float Scale() const { return k_; }
+    // The output in canvas units: the canvas and what shows around it.
+    Vec2 Extent() const { return {static_cast<float>(w_) / k_, static_cast<float>(h_) / k_}; }
     Vec2 ToCanvas(float px, float py) const;
     PictureCache& Pictures() { return pictures_; }
     TextCache& Texts() { return texts_; }
@@ -42,7 +45,6 @@ class SdlDrawContext : public DrawContext {
         float x, y, w, h;
     };
     PxRect ToPixels(const Rect& r) const;
-    SDL_Rect CanvasPixels() const;
     void ClearCanvas(Color c = Color{0, 0, 0, 1});
     bool DrawExact(std::string_view name, const PxRect& d, const PictureStyle& st);
     void DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e, const PxRect& d);

@@ -146,9 +146,21 @@ Vec2 Node::WorldScale() const {
     return parent_ ? parent_->WorldScale() * scale : scale;
 }
 
+Vec2 Node::ExtraExtent() const {
+    if (!scene_) return {0, 0};
+    return {std::max(0.0f, scene_->extent.x - kCanvasWidth),
+            std::max(0.0f, scene_->extent.y - kCanvasHeight)};
+}
+
+Vec2 Node::AnchorShift() const {
+    if (anchor != Anchor::Top && anchor != Anchor::Bottom) return {0, 0};
+    float half = ExtraExtent().y / 2;
+    return {0, anchor == Anchor::Top ? half : -half};
+}
+
 Vec2 Node::WorldPosition() const {
     if (!parent_) return position;
-    return parent_->WorldPosition() + parent_->WorldScale() * position;
+    return parent_->WorldPosition() + parent_->WorldScale() * position + AnchorShift();
 }
 
 Color Node::WorldColor() const {
@@ -160,7 +172,7 @@ void Node::SetWorldPosition(Vec2 p) {
         position = p;
         return;
     }
-    Vec2 pw = parent_->WorldPosition();
+    Vec2 pw = parent_->WorldPosition() + AnchorShift();
     Vec2 ps = parent_->WorldScale();
     position = {(p.x - pw.x) / (ps.x == 0 ? 1 : ps.x), (p.y - pw.y) / (ps.y == 0 ? 1 : ps.y)};
 }
@@ -169,6 +181,17 @@ Rect Node::WorldRect() const {
     Vec2 c = WorldPosition();
     Vec2 s = WorldScale();
     float w = std::abs(size.x * s.x), h = std::abs(size.y * s.y);
+    if (anchor == Anchor::Fill) {
+        Vec2 extra = ExtraExtent();
+        w += extra.x;
+        h += extra.y;
+    } else if (anchor == Anchor::Cover) {
+        Vec2 extra = ExtraExtent();
+        float k = std::max((kCanvasWidth + extra.x) / kCanvasWidth,
+                           (kCanvasHeight + extra.y) / kCanvasHeight);
+        w *= k;
+        h *= k;
+    }
     return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
@@ -178,6 +201,7 @@ std::unique_ptr<Node> Node::Clone() const {
     n->scale = scale;
     n->size = size;
     n->color = color;
+    n->anchor = anchor;
     n->active_ = active_;
     for (const auto& b : behaviours_) {
         auto copy = b->Clone();

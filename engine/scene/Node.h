@@ -13,6 +13,12 @@ namespace ember {
 
 class Scene;
 
+// Where an object keeps to when the window shows more than the canvas: the top or the bottom
+// edge of the window (a HUD, a button panel), stretched over the whole window (a dimming
+// sheet), or grown evenly until it covers the window (a painted backdrop, which must not be
+// distorted). Meant for objects right under the root.
+enum class Anchor : uint8_t { None, Top, Bottom, Fill, Cover };
+
 class Node {
   public:
     explicit Node(std::string nodeName = {});
@@ -25,6 +31,7 @@ class Node {
     Vec2 scale{1, 1};  // a negative x mirrors the object
     Vec2 size;         // width and height before scale
     Color color;       // multiplied down the tree, so fading a panel fades its contents
+    Anchor anchor = Anchor::None;
 
     bool ActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const;
@@ -93,6 +100,8 @@ class Node {
     void Attach(std::unique_ptr<Behaviour> b);
     void EnterScene(Scene* s);
     Node* FindNearest(std::string_view nodeName) const;
+    Vec2 AnchorShift() const;
+    Vec2 ExtraExtent() const;  // what the window shows beyond the canvas, in canvas units
 
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -21,6 +21,9 @@ class Scene {
     Scene& operator=(const Scene&) = delete;
 
     std::string name;
+    // How much of the world the window shows, in canvas units: the 1080 x 1920 canvas always
+    // fits, and a taller or wider window shows more around it. The app keeps it up to date.
+    Vec2 extent{kCanvasWidth, kCanvasHeight};
 
     Node& Root() { return *root_; }
     const Node& Root() const { return *root_; }

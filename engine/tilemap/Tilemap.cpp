@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawContext.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace ember {
 
@@ -61,9 +62,11 @@ void Tilemap::Draw(DrawContext& dc) const {
     Vec2 s = GetNode().WorldScale();
     float cw = cellSize * s.x, ch = cellSize * s.y;
     if (cw <= 0 || ch <= 0) return;
-    // Only the cells on the canvas (1080 x 1920 around the origin) are drawn.
-    int y0 = static_cast<int>(std::floor((-960 - o.y) / ch)) - 1;
-    int y1 = static_cast<int>(std::ceil((960 - o.y) / ch)) + 1;
+    // Only the cells the window shows (the canvas and what lies around it) are drawn.
+    const Scene* scene = GetScene();
+    Vec2 half = (scene ? scene->extent : Vec2{kCanvasWidth, kCanvasHeight}) * 0.5f;
+    int y0 = static_cast<int>(std::floor((-half.y - o.y) / ch)) - 1;
+    int y1 = static_cast<int>(std::ceil((half.y - o.y) / ch)) + 1;
     PictureStyle st;
     st.tint = GetNode().WorldColor();
     for (const Layer& l : layers_) {
@@ -71,7 +74,7 @@ void Tilemap::Draw(DrawContext& dc) const {
             auto [x, y] = cell;
             if (y < y0 || y > y1) continue;
             Rect r{o.x + static_cast<float>(x) * cw, o.y + static_cast<float>(y) * ch, cw, ch};
-            if (r.x > 540 || r.x + r.w < -540) continue;
+            if (r.x > half.x || r.x + r.w < -half.x) continue;
             dc.Picture(picture, r, st);
         }
     }

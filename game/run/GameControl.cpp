@@ -126,6 +126,7 @@ void GameControl::ChangeTileButtonAndText() {
         if (enemyLevelImage && level >= 0 && level < static_cast<int32_t>(enemyLevelSprites.size()))
             enemyLevelImage->picture = enemyLevelSprites[static_cast<std::size_t>(level)];
         if (normalUI) normalUI->picture = enemy->isEnemyBoss ? bossUISprite : normalUISprite;
+        if (nameOfTile) nameOfTile->textColor = enemy->isEnemyBoss ? bossNameColour : nameColour;
         if (upAnimPlay && enemyLevelGui) {
             GetScene()->Tweens().Move(enemyLevelGui, {enemyLevelGui->position.x, badgeShownY},
                                       0.3f);
@@ -133,6 +134,7 @@ void GameControl::ChangeTileButtonAndText() {
         }
     } else {
         if (normalUI) normalUI->picture = normalUISprite;
+        if (nameOfTile) nameOfTile->textColor = nameColour;
         if (!upAnimPlay && enemyLevelGui) {
             GetScene()->Tweens().Move(enemyLevelGui, {enemyLevelGui->position.x, badgeHiddenY},
                                       0.3f);

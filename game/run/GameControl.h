@@ -84,6 +84,8 @@ class GameControl : public ember::Behaviour {
     std::vector<std::string> enemyLevelSprites;  // by enemy level
     ember::Image* normalUI = nullptr;
     std::string normalUISprite, bossUISprite;
+    // The tile name's colour on each plate: dark on the light plate, light on the boss's.
+    ember::Color nameColour, bossNameColour;
     ember::Button* actionButton = nullptr;
     ember::Image* actionButtonImage = nullptr;
     std::string actionGo, actionFight, actionTake, actionCantGo;

@@ -65,6 +65,10 @@ MapRender::Grid MapRender::GenerateArray(int32_t width, int32_t height) {
     return map;
 }
 
+ember::Image*& MapRender::BossSlot(std::size_t boss, std::size_t k) {
+    return this->*kBossSlots[boss * 6 + k];
+}
+
 void MapRender::SetBossPictures() {
     struct Source {
         const std::string* pictures;

@@ -95,6 +95,9 @@ class MapRender : public ember::Behaviour {
     static constexpr int32_t kBookCode = 27;
     static constexpr int32_t kLastOrdinaryCode = 27;
 
+    // The on-screen slot k (0-2 the pictures, 3-5 their shadows) of the drawn boss 0-4.
+    ember::Image*& BossSlot(std::size_t boss, std::size_t k);
+
   private:
     void SetBossPictures();
     void SetCellCode(int32_t x, int32_t y);

@@ -16,12 +16,14 @@
 #include "game/run/MapRender.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
+#include "game/scenes/BossFigures.h"
 #include "game/scenes/Breathe.h"
 #include "game/scenes/GameSceneCombat.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneItems.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameSceneOverlays.h"
+#include "game/scenes/MapBackdrop.h"
 #include "game/scenes/RunContent.h"
 #include "game/scenes/Ui.h"
 
@@ -90,6 +92,38 @@ void BuildHeroes(Node& root, StatsControler& s, GameControl& g) {
             s.imageChar.push_back(std::string("portrait.") + kClassIds[c] + "." + kSkinIds[k]);
 }
 
+// Each boss row shows its boss three times along the row, so the hero faces one from whichever
+// column he reaches it; the five drawn bosses take the map's slots, the final one is fixed.
+void BuildBossFigures(Node* grid, MapRender& map, GameControl& g, Tilemap& tilemap) {
+    Node* bosses = Ui::Box(grid, "bossFigures", {0, 0}, {0, 0});
+    auto& figures = bosses->Add<BossFigures>();
+    figures.gameControl = &g;
+    figures.tileMap = &tilemap;
+    figures.groundLayer = map.groundLayer;
+    const auto& finalRecord = RunContent::Get().tiles.biomes[2][L::kFinalBossCode];
+    for (std::size_t boss = 0; boss < 6; ++boss) {
+        const auto row = static_cast<int32_t>(20 * (boss + 1));
+        Node* line = Ui::Box(bosses, "bossRow" + std::to_string(row), {0, 0}, {0, 0});
+        for (std::size_t k = 0; k < 3; ++k) {
+            const float column = 2.0f + 5.0f * static_cast<float>(k);
+            Vec2 at{(column + 0.5f) * L::kCell, (static_cast<float>(row) + 0.5f) * L::kCell};
+            Node* figure = Ui::Box(line, std::to_string(k), at + L::kBossLift, L::kBossFigure);
+            Image& shadow = Ui::Picture(figure, "shadow", "", {0, 0}, L::kBossFigure);
+            Image& picture = Ui::Picture(figure, "picture", "", {0, 0}, L::kBossFigure);
+            picture.preserveAspect = true;
+            if (boss < 5) {
+                map.BossSlot(boss, k) = &picture;
+                map.BossSlot(boss, k + 3) = &shadow;
+            } else {
+                picture.picture = finalRecord.enemy;
+                shadow.picture = "shadow." + finalRecord.enemy;
+            }
+            figures.figures.push_back({figure, row});
+            figures.rows.push_back(row);
+        }
+    }
+}
+
 void BuildMap(Scene& scene, Node& root, MapRender& map, GameControl& g) {
     const RunContent& content = RunContent::Get();
     Node* bg = scene.Find("backgroundImage");
@@ -99,6 +133,7 @@ void BuildMap(Scene& scene, Node& root, MapRender& map, GameControl& g) {
     Node* tm = Ui::Box(grid, "tileMap", {0, 0}, {0, 0});
     auto& tilemap = tm->Add<Tilemap>(2);
     tilemap.cellSize = L::kCell;
+    BuildBossFigures(grid, map, g, tilemap);
     Node* objects = Ui::Box(grid, "tileObjects", {0, 0}, {0, 0});
     map.gameTileMap = &tilemap;
     map.shadowTileMap = &tilemap;
@@ -175,13 +210,19 @@ void BuildSounds(Node& root, GameControl& g, StatsControler& s) {
 
 void GameScene::Build(Scene& scene) {
     Node& root = scene.Root();
-    // First, so it is drawn first and covers the whole canvas: the frame needs no clearing.
-    Node* bg = Ui::Box(&root, "backgroundImage", {0, 0}, {1080 * 3, 1920 * 3});
-    bg->color = Color::Rgb(38, 52, 30);
+    // First, so it is drawn first and covers the whole window: the frame needs no clearing. It
+    // scrolls with the map, so it reaches past the last row and the board's sides by more than
+    // a landscape window shows.
+    Node* bg = Ui::Box(&root, "backgroundImage", {0, 0}, L::kBackdropSize);
     bg->Add<Image>();
+    auto& land = bg->Add<MapBackdrop>();
+    // A shade darker than each land's open ground.
+    land.biomeColours = {Color::Rgb(74, 117, 48), Color::Rgb(192, 154, 94), Color::Rgb(51, 37, 38)};
+    bg->color = land.biomeColours[0];
     Node* gm = Ui::Box(&root, "GameManager", {0, 0}, {0, 0});
     auto& stats = gm->Add<StatsControler>();
     auto& control = gm->Add<GameControl>();
+    land.gameControl = &control;
     auto& map = Ui::Box(&root, "MapRender", {0, 0}, {0, 0})->Add<MapRender>();
     RunContent::Get().heroes.ApplyTo(stats);
     control.mapRender = &map;
@@ -236,5 +277,28 @@ bool GameScene::SetTile(Scene& scene, int x, int y, const std::string& id, std::
         else
             map->shadowTileMap->SetCell(map->shadowLayer, x, y, record.shadow);
     }
+    return true;
+}
+
+bool GameScene::JumpToRow(Scene& scene, int row, std::string& why) {
+    auto* control = scene.FindObjectOfType<GameControl>();
+    auto* map = scene.FindObjectOfType<MapRender>();
+    if (!control || !map || !control->gridTemplate)
+        return why = "the run screen is not loaded", false;
+    if (row < control->playerRow || row > 121)
+        return why = "row " + std::to_string(row) + " is not ahead of the hero (up to 121)", false;
+    // As if he had walked there: the rows behind him are gone and the map has scrolled.
+    for (int y = control->playerRow; y < row; ++y)
+        for (int x = 0; x < static_cast<int>(map->map.size()); ++x) {
+            if (map->gameTileMap) map->gameTileMap->ClearCell(map->groundLayer, x, y);
+            if (map->shadowTileMap) map->shadowTileMap->ClearCell(map->shadowLayer, x, y);
+        }
+    float shift = static_cast<float>(row - control->playerRow) * L::kCell;
+    control->playerRow = row;
+    control->newGridPosition.y -= shift;
+    control->newBackgroundPosition.y -= shift;
+    control->gridTemplate->position = control->newGridPosition;
+    if (control->backgroundImage)
+        control->backgroundImage->position = control->newBackgroundPosition;
     return true;
 }

@@ -12,4 +12,7 @@ struct GameScene {
     // Makes cell (x, y) hold the tile whose content id is given, with its ground and shadow
     // pictures, as if the map had been generated so (for tests and QA).
     static bool SetTile(ember::Scene& scene, int x, int y, const std::string& id, std::string& why);
+    // Puts the hero on a row ahead as if he had walked there: the rows behind erased, the map
+    // scrolled (for tests and QA).
+    static bool JumpToRow(ember::Scene& scene, int row, std::string& why);
 };

@@ -226,6 +226,7 @@ void GameSceneCombat::Build(Scene& scene, StatsControler& stats, GameControl& co
 
     float h = 960 + L::kPanelTop;
     Node* panel = Ui::Box(&root, "playerCombatPanel", {0, L::kPanelTop - h / 2}, {1080, h});
+    panel->anchor = Anchor::Bottom;
     panel->Add<Image>("ui.panel").raycastTarget = true;
     cm.playerCombatPanel = panel;
     cm.playerMovePanel = scene.Find("movePanel");

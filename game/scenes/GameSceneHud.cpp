@@ -31,6 +31,7 @@ Image* Bar(Node* parent, const std::string& name, Vec2 pos, Vec2 size, const std
 
 void BuildTop(Node& root, StatsControler& s) {
     Node* hud = Ui::Box(&root, "hud", {0, L::kHudTop - L::kHudHeight / 2}, {1080, L::kHudHeight});
+    hud->anchor = Anchor::Top;
     hud->Add<Image>("ui.panel").raycastTarget = true;
     Node* frame = Ui::Box(hud, "portraitFrame", {-400, 0}, {230, 230});
     frame->Add<Image>("ui.frame.common");
@@ -71,6 +72,7 @@ void BuildTop(Node& root, StatsControler& s) {
 
 void BuildTileName(Node& root, GameControl& g) {
     Node* badge = Ui::Box(&root, "enemyLevelGui", {0, L::kBadgeHidden}, {260, 86});
+    badge->anchor = Anchor::Top;  // tucked behind the HUD, wherever the window's top is
     g.enemyLevelImage = &badge->Add<Image>("ui.level.1");
     g.enemyLevel = &Ui::Text(badge, "enemyLevel", "Lvl 1", {0, 2}, {240, 80}, 44, Ui::kInk);
     g.enemyLevel->bold = true;
@@ -80,11 +82,13 @@ void BuildTileName(Node& root, GameControl& g) {
     for (int i = 0; i <= 8; ++i)
         g.enemyLevelSprites.push_back("ui.level." + std::to_string(i < 1 ? 1 : i));
     Node* plate = Ui::Box(&root, "tileNamePlate", L::kTileName, {620, 100});
+    plate->anchor = Anchor::Top;
     g.normalUI = &plate->Add<Image>("ui.panel.light");
     g.normalUISprite = "ui.panel.light";
     g.bossUISprite = "ui.panel.boss";
-    g.nameOfTile =
-        &Ui::Text(plate, "nameOfTile", "", {0, 2}, {600, 90}, 50, Color::Rgb(60, 40, 30));
+    g.nameColour = Color::Rgb(60, 40, 30);
+    g.bossNameColour = Ui::kGold;
+    g.nameOfTile = &Ui::Text(plate, "nameOfTile", "", {0, 2}, {600, 90}, 50, g.nameColour);
     g.nameOfTile->bold = true;
 }
 
@@ -106,6 +110,7 @@ Node* Arrow(Node* panel, const std::string& name, Vec2 pos, const std::string& p
 void BuildMovePanel(Node& root, GameControl& g) {
     float h = 960 + L::kPanelTop;
     Node* panel = Ui::Box(&root, "movePanel", {0, L::kPanelTop - h / 2}, {1080, h});
+    panel->anchor = Anchor::Bottom;
     panel->Add<Image>("ui.panel").raycastTarget = true;
     g.leftInactive = Arrow(panel, "leftInactive", {-360, 0}, "ui.arrow.left.inert", nullptr, "");
     g.rightInactive = Arrow(panel, "rightInactive", {360, 0}, "ui.arrow.right.inert", nullptr, "");
@@ -125,6 +130,7 @@ void BuildMovePanel(Node& root, GameControl& g) {
     // While the hero moves or an offer is open this sheet lies over the controls. The fight's
     // cover has the same name, so each sits under a parent that tells them apart.
     Node* cover = Ui::Box(&root, "moveCover", panel->position, {0, 0});
+    cover->anchor = Anchor::Bottom;
     Node* hide = Ui::Box(cover, "hideButtons", {0, 0}, panel->size);
     hide->Add<Image>().raycastTarget = true;
     hide->color = Color::Rgb(0, 0, 0, 70);
@@ -133,10 +139,12 @@ void BuildMovePanel(Node& root, GameControl& g) {
     auto& take = Ui::PushButton(&root, "ItemApproveButton", "Take", {0, L::kPanelTop + 10},
                                 {360, 130}, "ui.button.green", [&g] { g.ItemApproveClick(); });
     take.shortcut = "action";
+    take.GetNode().anchor = Anchor::Bottom;
     take.GetNode().SetActive(false);
     g.ItemApproveButton = &take.GetNode();
     auto& full = Ui::Text(&root, "inventoryisFullText", "Inventory is full",
                           {0, L::kPanelTop + 110}, {700, 60}, 40, Color::Rgb(255, 120, 100));
+    full.GetNode().anchor = Anchor::Bottom;
     full.GetNode().SetActive(false);
     g.inventoryisFullText = &full.GetNode();
 }

@@ -146,6 +146,7 @@ void BuildButton(Node& root, Node* panel, Node* exit, GameControl* control) {
     ib.closeAudio = Ui::Sound(holder, "closeAudio", "click");
     auto& open = Ui::PushButton(&root, "inventoryButton", "", {430, L::kHudTop - 235}, {120, 110},
                                 "ui.button.gold", [&ib] { ib.ClickOnInventoryButton(); });
+    open.GetNode().anchor = Anchor::Top;
     Ui::Picture(&open.GetNode(), "icon", "item.bag-of-gold", {0, 4}, {80, 80});
     if (auto* b = exit->Get<Button>()) b->onPress = [&ib] { ib.ClickOnExitButton(); };
 }
@@ -203,6 +204,7 @@ void GameSceneItems::Build(Scene& scene, StatsControler& stats) {
     stats.equipment = &equipment;
 
     Node* panel = Ui::Box(&root, "inventoryPanel", {0, 0}, {1080, 1920});
+    panel->anchor = Anchor::Fill;
     panel->Add<Image>("ui.overlay").raycastTarget = true;
     Node* card = Ui::Box(panel, "card", kCard, kCardSize);
     card->Add<Image>("ui.panel");

@@ -5,6 +5,11 @@
 namespace GameSceneLayout {
 
 inline constexpr float kCell = 216.758f;
+inline constexpr ember::Vec2 kBackdropSize{8000, 60000};
+// A boss stands a little taller than its cell, its feet on its row.
+inline constexpr ember::Vec2 kBossFigure{1.3f * kCell, 1.3f * kCell};
+inline constexpr ember::Vec2 kBossLift{0, 0.1f * kCell};
+inline constexpr int kFinalBossCode = 32;  // the hell list's boss of the last boss row
 // The faced cell's centre; the hero stands one cell below it.
 inline constexpr ember::Vec2 kFacedCell{0, -60};
 inline constexpr ember::Vec2 kHero{0, -60 - kCell};

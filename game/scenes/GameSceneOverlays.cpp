@@ -60,6 +60,7 @@ void BuildMenu(Node& root, StatsControler& s) {
     // When the hero falls this sheet stops every control but the menu, which stays above it
     // (the run's end screens are still to come).
     Node* fallen = Ui::Box(&root, "cantClickOverlay", {0, 0}, {1080, 1920});
+    fallen->anchor = Anchor::Fill;
     fallen->Add<Image>("ui.overlay").raycastTarget = true;
     Ui::Text(fallen, "fallenText", "You have fallen", {0, 200}, {1000, 140}, 90, Ui::kGold).bold =
         true;
@@ -71,7 +72,9 @@ void BuildMenu(Node& root, StatsControler& s) {
     auto& home = Ui::PushButton(&root, "menuButton", "", {430, L::kHudTop - 70}, {110, 110},
                                 "ui.round.home", [&menu] { menu.ClickHomeButton(); });
     home.shortcut = "back";
+    home.GetNode().anchor = Anchor::Top;
     Node* panel = Ui::Box(&root, "menuPanel", {0, 0}, {1080, 1920});
+    panel->anchor = Anchor::Fill;
     panel->Add<Image>("ui.overlay").raycastTarget = true;
     Node* card = Ui::Box(panel, "card", {0, 40}, {900, 1300});
     card->Add<Image>("ui.panel");
@@ -112,6 +115,7 @@ void GameSceneOverlays::BuildMapInfo(Scene& scene, MapRender& map) {
     // map are built after it and take their presses first.
     float top = L::kHudTop - L::kHudHeight, bottom = L::kPanelTop;
     Node* area = Ui::Box(&root, "mapPress", {0, (top + bottom) / 2}, {1080, top - bottom});
+    area->anchor = Anchor::Fill;  // a taller window shows more rows to hold a finger on
     auto& info = area->Add<MapInfoOnPress>();
     info.mapRender = &map;
     info.grid = scene.Find("gridTemplate/tileMap");

@@ -68,6 +68,14 @@ void GameSetup::Install(App& app) {
                             return GameScene::SetTile(*app.CurrentScene(), static_cast<int>(x),
                                                       static_cast<int>(y), Unquote(a[2]), why);
                         });
+    Console::AddCommand("row", "row N (the row 0-121 the hero stands on)", 1,
+                        [&app](const std::vector<std::string>& a, std::string& why) {
+                            int64_t row = 0;
+                            if (a.size() != 1 || !ParseInt(a[0], row))
+                                return why = "usage: row N", false;
+                            return GameScene::JumpToRow(*app.CurrentScene(),
+                                                        static_cast<int>(row), why);
+                        });
     Console::AddCommand("give", "give ID", 1,
                         [&app](const std::vector<std::string>& a, std::string& why) {
                             if (a.size() != 1) return why = "usage: give ID", false;

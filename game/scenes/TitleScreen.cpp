@@ -14,8 +14,10 @@ using namespace ember;
 
 void TitleScreen::Build(Scene& scene) {
     Node& root = scene.Root();
-    Ui::Fill(&root, "backdrop", Ui::kBackdrop, {0, 0}, {1080, 1920});
-    Ui::Picture(&root, "background", "ui.title.background", {0, 0}, {1080, 1920});
+    Ui::Fill(&root, "backdrop", Ui::kBackdrop, {0, 0}, {1080, 1920}).GetNode().anchor =
+        Anchor::Fill;
+    Ui::Picture(&root, "background", "ui.title.background", {0, 0}, {1080, 1920}).GetNode().anchor =
+        Anchor::Cover;
     Ui::Picture(&root, "logo", "ui.title.logo", {0, 420}, {760, 760}).preserveAspect = true;
     Ui::Text(&root, "subtitle", "A climb through forest, desert and hell", {0, -20}, {1000, 80}, 46,
              Ui::kInk);
