@@ -157,17 +157,26 @@ void InputSystem::Key(Scene& scene, const std::string& name) {
         return;
     }
     std::string control = name == "backspace" ? "back" : name;
-    controls_.insert(control);
     // A shown, pressable button bound to the control takes it, as a press at its centre would:
-    // a button under an overlay is not pressed by its key either.
+    // a button under an overlay is not pressed by its key either. Of several, the highest rank
+    // and then the one drawn last (the topmost panel's) takes it.
     Button* target = nullptr;
-    for (Behaviour* b : scene.Behaviours()) {
-        auto* btn = dynamic_cast<Button*>(b);
-        if (btn && btn->shortcut == control && btn->Pressable() &&
-            PressTargetAt(scene, btn->GetNode().WorldRect().Center()) == &btn->GetNode())
-            target = btn;
-    }
-    if (target) target->Press();
+    KeyTarget(scene.Root(), scene, control, target);
+    if (target)
+        target->Press();
+    else
+        controls_.insert(control);
+}
+
+void InputSystem::KeyTarget(const Node& n, const Scene& scene, const std::string& control,
+                            Button*& target) const {
+    if (!n.ActiveSelf()) return;
+    if (auto* btn = n.Get<Button>(); btn && btn->enabled && btn->Answers(control) &&
+                                     btn->Pressable() &&
+                                     (!target || btn->shortcutRank >= target->shortcutRank) &&
+                                     PressTargetAt(scene, n.WorldRect().Center()) == &n)
+        target = btn;
+    for (const auto& c : n.Children()) KeyTarget(*c, scene, control, target);
 }
 
 }  // namespace ember

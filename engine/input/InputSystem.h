@@ -7,6 +7,7 @@
 
 namespace ember {
 
+class Button;
 class Node;
 class Scene;
 
@@ -23,6 +24,7 @@ class InputSystem {
     Node* HitTest(const Scene& scene, Vec2 p, const Node* skip = nullptr) const;
     // The object that a press at p would reach, or null.
     Node* PressTargetAt(const Scene& scene, Vec2 p) const;
+    // A named control pressed this frame that no button took.
     bool ControlPressed(const std::string& name) const { return controls_.count(name) > 0; }
     bool IsDragging() const { return dragging_ != nullptr; }
 
@@ -33,6 +35,8 @@ class InputSystem {
     void Move(Scene& scene, Vec2 p);
     void Up(Scene& scene, Vec2 p);
     void Key(Scene& scene, const std::string& name);
+    void KeyTarget(const Node& n, const Scene& scene, const std::string& control,
+                   Button*& target) const;
     bool Alive(const Scene& scene, const Node* n) const;
 
     Node* pressed_ = nullptr;   // the object the pointer went down on

@@ -191,6 +191,12 @@ void SdlDrawContext::Text(std::string_view text, const Rect& box, const TextStyl
     int wrap = st.wrap ? static_cast<int>(b.w) : 0;
     const TextCache::Entry* e = texts_.Get(text, px, st.bold, wrap);
     if (!e) return;
+    // Wrapped text taller than its box is set smaller until it fits (down to about 60%), so its
+    // last lines never run under what lies below the box.
+    for (int step = 0; st.wrap && b.h > 0 && e->h > b.h && step < 6 && px > 8; ++step) {
+        px = static_cast<int>(std::round(static_cast<float>(px) * 0.92f));
+        if (!(e = texts_.Get(text, px, st.bold, wrap))) return;
+    }
     float w = static_cast<float>(e->w), h = static_cast<float>(e->h);
     // Text wider than its box is shrunk to fit rather than spilling over.
     if (!st.wrap && b.w > 0 && w > b.w) {

@@ -6,6 +6,16 @@
 
 namespace ember {
 
+bool Button::Answers(const std::string& control) const {
+    for (std::size_t at = 0; at < shortcut.size();) {
+        std::size_t end = shortcut.find(' ', at);
+        if (end == std::string::npos) end = shortcut.size();
+        if (shortcut.compare(at, end - at, control) == 0 && end > at) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 bool Button::Pressable() const {
     return interactable && enabled && GetNode().ActiveInHierarchy() &&
            HitGroup::InteractableAt(GetNode());

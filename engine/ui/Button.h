@@ -11,13 +11,19 @@ namespace ember {
 // pressed while held, inert when not pressable.
 class Button : public Behaviour, public PointerTarget {
   public:
-    EMBER_FIELDS(Button, interactable, picture, pressedPicture, inertPicture, shortcut)
+    EMBER_FIELDS(Button, interactable, picture, pressedPicture, inertPicture, shortcut,
+                 shortcutRank)
     bool interactable = true;
     std::string picture, pressedPicture, inertPicture;
-    std::string shortcut;  // a named control ("action", "left") that presses it too
+    // Named controls ("action", "left"; several apart by spaces) that press it too.
+    std::string shortcut;
+    // Of the buttons a control would press, the highest rank takes it (a panel's close button
+    // before the menu button beside it), then the one drawn last.
+    int shortcutRank = 0;
     std::function<void()> onPress;
 
     bool Pressable() const;
+    bool Answers(const std::string& control) const;
     void Press();  // what a click does
     bool IsHeld() const { return held_; }
 

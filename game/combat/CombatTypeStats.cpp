@@ -43,6 +43,8 @@ void CombatTypeStats::Start() {
     int c = HeroClass();
     if (nameOfHeroSpellText && c >= 0 && static_cast<std::size_t>(c) < heroSpellsName.size())
         nameOfHeroSpellText->text = heroSpellsName[static_cast<std::size_t>(c)];
+    // The panel opens on the auto attack page: the hero tab shows closed from the start.
+    SetPicture(heroButton, heroSpellImageInactive, c);
 }
 
 // Page 0 auto attack, 1 weapon spell, 2 hero spell: that page and its tab open, the rest closed.

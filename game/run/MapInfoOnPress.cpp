@@ -42,6 +42,11 @@ void MapInfoOnPress::InfoTileClick() {
         return;
     }
     Show(infoBox, true);
+    if (infoBox && infoBoxHighY != infoBoxLowY) {
+        const float cellTop = cells->CellCenter(x, y).y + cells->cellSize / 2;
+        const float highBottom = infoBoxHighY - infoBox->size.y / 2;
+        infoBox->position.y = cellTop <= highBottom ? infoBoxHighY : infoBoxLowY;
+    }
     if (tileName) tileName->text = props->tileName;
     if (tileDescription) tileDescription->text = props->tileDescription;
 }

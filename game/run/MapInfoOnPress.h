@@ -30,6 +30,9 @@ class MapInfoOnPress : public ember::Behaviour, public ember::PointerTarget {
     ember::Label* tileName = nullptr;
     ember::Label* tileDescription = nullptr;
     MapRender* mapRender = nullptr;
+    // The box's two places (heights of its centre): over the map's upper part, and lower down
+    // for a tile held up there, so the box never hides the tile it describes.
+    float infoBoxHighY = 0, infoBoxLowY = 0;
 
     // The primary pointer: held between its press and release, at this canvas point.
     bool pointerHeld = false;

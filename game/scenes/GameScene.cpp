@@ -235,6 +235,7 @@ void GameScene::Build(Scene& scene) {
     BuildHeroes(root, stats, control);
     BuildSounds(root, control, stats);
     GameSceneHud::Build(scene, stats, control);
+    GameSceneOverlays::BuildBanner(scene, stats);
     GameSceneCombat::Build(scene, stats, control);
     control.combatManager = scene.Find("CombatManager")->Get<CombatManager>();
     // The bag's panel lies over the fight's, so it is built after it.

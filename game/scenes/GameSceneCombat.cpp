@@ -27,7 +27,8 @@ constexpr std::array<const char*, 8> kClasses{"knight",    "mage",    "ranger", 
                                               "barbarian", "warlock", "rogue",  "templar"};
 // The panel's inner layout: three big buttons in a row, the info strip above them.
 constexpr float kButtonX = 340, kButtonSize = 270;
-constexpr Vec2 kEnemyBar{0, 105}, kBossBar{0, 215};
+// The enemy's bar lies along the top of its own cell; the boss's wide bar above its row.
+constexpr Vec2 kEnemyBar{0, 24}, kEnemyBarSize{196, 34}, kBossBar{0, 215};
 // The damage numbers drift in the display's own heights; this parent puts those heights over
 // the faced cell and the hero (625 lands just under the enemy).
 constexpr Vec2 kNumbersOrigin{0, -760};
@@ -118,14 +119,15 @@ void BuildInfo(CombatTypeStats& info, StatsControler& s) {
         info.heroSpellImageInactive.push_back(std::string("spell.hero.") + c + ".inert");
     }
     auto tab = [strip](const std::string& name, float y, std::function<void()> press) {
-        Node* n = Ui::Box(strip, name, {-470, y}, {62, 62});
+        Node* n = Ui::Box(strip, name, {-462, y}, {50, 50});
         auto& img = n->Add<Image>();
         n->Add<Button>().onPress = std::move(press);
         return &img;
     };
-    info.weaponButton = tab("weaponButton", 64, [&info] { info.WeaponClick(); });
+    // Three tabs down the strip's left side, inside its frame.
+    info.weaponButton = tab("weaponButton", 54, [&info] { info.WeaponClick(); });
     info.weaponSpellButton = tab("weaponSpellButton", 0, [&info] { info.WeaponSpellClick(); });
-    info.heroButton = tab("heroButton", -64, [&info] { info.HeroClick(); });
+    info.heroButton = tab("heroButton", -54, [&info] { info.HeroClick(); });
     info.weaponPanel =
         InfoPage(strip, "weaponPanel", &info.autoAttackDamage, &info.autoAttackDescription);
     info.weaponSpellPanel =
@@ -192,15 +194,17 @@ void BuildEffects(Node& root, CombatManager& cm) {
 }
 
 void BuildBars(Node& root, CombatManager& cm) {
-    cm.activeEnemyHealthBar = HealthBar(root, "enemyHealthBar", kEnemyBar, {420, 44}, "ui.bar.back",
-                                        "ui.bar.enemy", &cm.enemyHealthBar);
+    cm.activeEnemyHealthBar = HealthBar(root, "enemyHealthBar", kEnemyBar, kEnemyBarSize,
+                                        "ui.bar.back", "ui.bar.enemy", &cm.enemyHealthBar);
     cm.activeBossHealthBar = HealthBar(root, "bossHealthBar", kBossBar, {760, 60},
                                        "ui.bar.boss.back", "ui.bar.boss", &cm.bossHealthBar);
-    // One marker per boss of the run along the left edge; a beaten boss's marker goes out.
-    Node* markers = Ui::Box(&root, "bossTilesArray", {-500, 200}, {70, 560});
+    // One marker per boss of the run in a row in the HUD, beside the experience bar; a beaten
+    // boss's marker goes out.
+    Node* hud = root.Find("hud");
+    Node* markers = Ui::Box(hud ? hud : &root, "bossTilesArray", {265, 20}, {240, 40});
     for (int i = 0; i < 6; ++i) {
         Image& m = Ui::Picture(markers, std::to_string(i), "stat.kills",
-                               {0, 225.0f - 90.0f * static_cast<float>(i)}, {62, 62});
+                               {-100.0f + 40.0f * static_cast<float>(i), 0}, {36, 36});
         if (i == 5) m.GetNode().color = Ui::kGold;  // the final boss
         cm.bossTilesArray.push_back(&m.GetNode());
     }

@@ -40,7 +40,8 @@ void BuildTop(Node& root, StatsControler& s) {
     s.levelText->bold = true;
     s.healthColoredImage =
         Bar(hud, "healthBar", {60, 95}, {560, 64}, "ui.bar.health", &s.healthText);
-    s.xpColoredImage = Bar(hud, "xpBar", {60, 20}, {560, 44}, "ui.bar.xp", nullptr);
+    // The boss markers take the rest of the experience bar's row.
+    s.xpColoredImage = Bar(hud, "xpBar", {-45, 20}, {350, 44}, "ui.bar.xp", nullptr);
     Ui::Picture(hud, "goldIcon", "stat.gold", {-190, -70}, {64, 64});
     s.goldsText =
         &Ui::Text(hud, "goldsText", "0", {-80, -70}, {160, 60}, 44, Ui::kGold, Align::Left);
@@ -63,9 +64,11 @@ void BuildTop(Node& root, StatsControler& s) {
         pip->SetActive(false);
     }
     s.actionPointsManager = &apm;
-    Node* lvl = Ui::Box(&root, "levelUpText", {0, 560}, {700, 90});
+    // Under the hero, clear of the tile's name plate; dark letters on the gold plate.
+    Node* lvl = Ui::Box(&root, "levelUpText", L::kLevelUp, {520, 86});
     lvl->Add<Image>("ui.plate.active");
-    Ui::Text(lvl, "caption", "Level up!", {0, 4}, {700, 90}, 56, Ui::kGold).bold = true;
+    Ui::Text(lvl, "caption", "Level up!", {0, 4}, {520, 86}, 54, Color::Rgb(60, 36, 20)).bold =
+        true;
     lvl->SetActive(false);
     s.levelUpText = lvl;
 }

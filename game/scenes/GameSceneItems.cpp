@@ -38,8 +38,14 @@ constexpr Vec2 kCard{0, 15};
 constexpr Vec2 kCardSize{1060, 1230};
 constexpr float kEquipmentRow = 430;
 constexpr std::array<float, 2> kInventoryRows{190, 20};
+// The detail view's own centre is where the item actions put their Sell and Buy spots from;
+// its card reaches right past those spots, over the card's whole width.
 constexpr Vec2 kDetailView{-150, -330};
 constexpr Vec2 kDetailSize{700, 440};
+constexpr Vec2 kDetailCard{152, 0}, kDetailCardSize{1010, 470};
+// Dark ink on the view's light card (the plain items' category line is dark too).
+constexpr Color kDetailInk = Color::Rgb(60, 40, 30);
+constexpr Color kDetailDimInk = Color::Rgb(100, 80, 64);
 constexpr std::array<const char*, Equipment::kSlotCount> kEquipmentCaptions{
     "Weapon", "Helmet", "Armour", "Boots", "Ring", "Shield"};
 
@@ -89,7 +95,7 @@ Node* SpotButton(Node* view, const std::string& name, const std::string& caption
 }
 
 void BuildDetailTexts(Node* view, DestroyItem& destroy, UseItem& use) {
-    Node* frame = Ui::Box(view, "itemImageFrame", {-250, 60}, {190, 190});
+    Node* frame = Ui::Box(view, "itemImageFrame", {-232, 60}, {180, 180});
     auto& frameImage = frame->Add<Image>("ui.frame.standard");
     auto& rarity = frame->Add<RarityItemDescibe>();
     rarity.useItem = &use;
@@ -97,23 +103,25 @@ void BuildDetailTexts(Node* view, DestroyItem& destroy, UseItem& use) {
     auto& picture = Ui::Picture(frame, "ItemImage", "", {0, 0}, {150, 150});
     picture.preserveAspect = true;
     destroy.itemImageChange = &picture;
-    destroy.itemNameText = &Line(view, "ItemName", {90, 170}, {480, 60}, 46, Ui::kGold);
+    destroy.itemNameText = &Line(view, "ItemName", {90, 170}, {480, 60}, 46, kDetailInk);
     destroy.itemNameText->bold = true;
-    destroy.itemStastsText1 = &Line(view, "ItemStatsText", {90, 112}, {480, 50}, 36);
-    destroy.itemStastsText2 = &Line(view, "ItemStatsText2", {90, 64}, {480, 50}, 34);
+    destroy.itemStastsText1 = &Line(view, "ItemStatsText", {90, 112}, {480, 50}, 36, kDetailInk);
+    destroy.itemStastsText2 = &Line(view, "ItemStatsText2", {90, 64}, {480, 50}, 34, kDetailInk);
+    destroy.itemStastsText2->bold = true;
     destroy.itemDescriptionText =
-        &Line(view, "ItemSpellDescriptionText", {90, -55}, {480, 170}, 30, Ui::kDimInk);
+        &Line(view, "ItemSpellDescriptionText", {90, -40}, {480, 150}, 30, kDetailDimInk);
     destroy.itemDescriptionText->wrap = true;
     destroy.itemDescriptionText->valign = VAlign::Top;
-    use.itemBuySellText = &Line(view, "CostText", {-285, -80}, {110, 50}, 34, Ui::kDimInk);
-    destroy.itemCostText = &Line(view, "GoldCostText", {-190, -80}, {140, 50}, 36, Ui::kGold);
+    use.itemBuySellText = &Line(view, "CostText", {-272, -80}, {110, 50}, 34, kDetailDimInk);
+    destroy.itemCostText =
+        &Line(view, "GoldCostText", {-177, -80}, {140, 50}, 36, Color::Rgb(150, 100, 20));
     use.itemCostText = destroy.itemCostText;
 }
 
 void BuildDetailView(Node* card, StatsControler& stats, Inventory& inventory,
                      Equipment& equipment) {
     Node* view = Ui::Box(card, "itemDetailView", kDetailView, kDetailSize);
-    view->Add<Image>("ui.panel.inset");
+    Ui::Picture(view, "viewCard", "ui.panel.light", kDetailCard, kDetailCardSize);
     auto& destroy = Ui::Box(view, "DestroyItem", {0, 0}, {0, 0})->Add<DestroyItem>();
     auto& use = Ui::Box(view, "UseItem", {0, 0}, {0, 0})->Add<UseItem>();
     destroy.statsControler = use.statsControler = &stats;
@@ -214,6 +222,8 @@ void GameSceneItems::Build(Scene& scene, StatsControler& stats) {
     auto& exit = Ui::PushButton(&root, "exitInventoryButton", "",
                                 {kCard.x + kCardSize.x / 2 - 70, kCard.y + kCardSize.y / 2 - 70},
                                 {100, 100}, "ui.round.close", nullptr);
+    exit.shortcut = "back";  // before the menu button: Escape closes the bag first
+    exit.shortcutRank = 1;
     BuildButton(root, panel, &exit.GetNode(), stats.gameControl);
     panel->SetActive(false);
     exit.GetNode().SetActive(false);

@@ -17,6 +17,7 @@ inline constexpr float kHudTop = 960;
 inline constexpr float kHudHeight = 330;
 inline constexpr float kPanelTop = -600;  // the move panel fills the canvas below this
 inline constexpr ember::Vec2 kTileName{0, 520};
+inline constexpr ember::Vec2 kLevelUp{0, -430};
 inline constexpr float kBadgeShown = 420;   // the enemy level badge when an enemy is faced
 inline constexpr float kBadgeHidden = 700;  // tucked behind the HUD otherwise
 

@@ -31,7 +31,7 @@ Label& Line(Node* panel, const std::string& name, const std::string& icon,
     return value;
 }
 
-void BuildBanner(Node& root, StatsControler& s) {
+void MakeBanner(Node& root, StatsControler& s) {
     Node* banner = Ui::Box(&root, "actBanner", {0, 250}, {1080, 300});
     auto& act = banner->Add<ActTextScript>();
     s.actTextScript = &act;
@@ -76,7 +76,7 @@ void BuildMenu(Node& root, StatsControler& s) {
     Node* panel = Ui::Box(&root, "menuPanel", {0, 0}, {1080, 1920});
     panel->anchor = Anchor::Fill;
     panel->Add<Image>("ui.overlay").raycastTarget = true;
-    Node* card = Ui::Box(panel, "card", {0, 40}, {900, 1300});
+    Node* card = Ui::Box(panel, "card", {0, 40}, {900, 1440});
     card->Add<Image>("ui.panel");
     Ui::Text(card, "title", "Paused", {0, 560}, {800, 100}, 80, Ui::kGold).bold = true;
     Node* frame = Ui::Box(card, "portraitFrame", {-220, 370}, {240, 240});
@@ -93,11 +93,14 @@ void BuildMenu(Node& root, StatsControler& s) {
     menu.damageDone = &Line(card, "damageDone", "stat.diamond", "Diamonds found", -330);
     for (int c = 0; c < 8; ++c)
         menu.heroSpellSprite.push_back(std::string("spell.hero.") + kClassIds[c]);
-    Ui::PushButton(card, "resumeButton", "Resume", {0, -460}, {520, 130}, "ui.button.green",
-                   [&menu] { menu.ClickResumeButton(); });
-    Ui::PushButton(card, "restartButton", "Restart", {-220, -600}, {400, 120}, "ui.button.blue",
+    // Escape closes the menu as Resume does; Enter presses it too.
+    auto& resume = Ui::PushButton(card, "resumeButton", "Resume", {0, -460}, {520, 130},
+                                  "ui.button.green", [&menu] { menu.ClickResumeButton(); });
+    resume.shortcut = "back action";
+    resume.shortcutRank = 1;
+    Ui::PushButton(card, "restartButton", "Restart", {-200, -600}, {370, 120}, "ui.button.blue",
                    [&menu] { menu.ClickRestartButton(); });
-    Ui::PushButton(card, "mainMenuButton", "Main menu", {220, -600}, {400, 120}, "ui.button.grey",
+    Ui::PushButton(card, "mainMenuButton", "Main menu", {200, -600}, {370, 120}, "ui.button.grey",
                    [&menu] { menu.ClickMenuButton(); });
     panel->SetActive(false);
     menu.menuPanel = panel;
@@ -119,7 +122,9 @@ void GameSceneOverlays::BuildMapInfo(Scene& scene, MapRender& map) {
     auto& info = area->Add<MapInfoOnPress>();
     info.mapRender = &map;
     info.grid = scene.Find("gridTemplate/tileMap");
-    Node* box = Ui::Box(&root, "infoBox", {0, 260}, {900, 330});
+    Node* box = Ui::Box(&root, "infoBox", {0, 300}, {900, 300});
+    info.infoBoxHighY = 300;
+    info.infoBoxLowY = -390;
     box->Add<Image>("ui.panel.light");
     info.tileName = &Ui::Text(box, "tileName", "", {0, 90}, {820, 90}, 56, Color::Rgb(60, 40, 30));
     info.tileName->bold = true;
@@ -130,8 +135,10 @@ void GameSceneOverlays::BuildMapInfo(Scene& scene, MapRender& map) {
     info.infoBox = box;
 }
 
+void GameSceneOverlays::BuildBanner(Scene& scene, StatsControler& stats) {
+    MakeBanner(scene.Root(), stats);
+}
+
 void GameSceneOverlays::Build(Scene& scene, StatsControler& stats) {
-    Node& root = scene.Root();
-    BuildBanner(root, stats);
-    BuildMenu(root, stats);
+    BuildMenu(scene.Root(), stats);
 }

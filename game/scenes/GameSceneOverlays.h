@@ -10,5 +10,7 @@ class MapRender;
 // in-game menu with its summary.
 struct GameSceneOverlays {
     static void BuildMapInfo(ember::Scene& scene, MapRender& map);
+    // The act banner lies under the fight's and the bag's panels, so it is built before them.
+    static void BuildBanner(ember::Scene& scene, StatsControler& stats);
     static void Build(ember::Scene& scene, StatsControler& stats);
 };

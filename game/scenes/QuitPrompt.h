@@ -1,0 +1,18 @@
+#pragma once
+// The title's question before leaving: Escape (or a phone's back) there asks whether to quit.
+#include "engine/scene/Behaviour.h"
+
+namespace ember {
+class Node;
+}
+
+class QuitPrompt : public ember::Behaviour {
+  public:
+    EMBER_FIELDS(QuitPrompt, quitPanel)
+    ember::Node* quitPanel = nullptr;
+
+    void Update(float dt) override;
+    void Ask();
+    void Stay();
+    void Leave();
+};
