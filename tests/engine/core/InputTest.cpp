@@ -122,3 +122,39 @@ TEST(Input, ADropReachesTheSlotUnderThePointerBeforeTheDragEnds) {
                     {T::PointerUp, {-295, 2}, {}}});
     EXPECT_EQ(item.log, "");
 }
+
+TEST(Input, AKeyPressesTheHighestRankedThenTopmostButtonBoundToIt) {
+    struct Case {
+        int firstRank, secondRank;
+        bool secondCovered;
+        int wantFirst, wantSecond;
+    };
+    // The second button is drawn over the first (beside it, or, when covered, under a sheet).
+    for (const Case& c : {Case{0, 0, false, 0, 1}, Case{1, 0, false, 1, 0}, Case{0, 1, false, 0, 1},
+                          Case{0, 1, true, 1, 0}}) {
+        Scene s("t");
+        InputSystem in;
+        int first = 0, second = 0;
+        Button& a = CountingButton(s.Root(), "first", first);
+        a.GetNode().position = {-300, 0};
+        a.shortcut = "back";
+        a.shortcutRank = c.firstRank;
+        Button& b = CountingButton(s.Root(), "second", second);
+        b.GetNode().position = {300, 0};
+        b.shortcut = "action back";
+        b.shortcutRank = c.secondRank;
+        if (c.secondCovered)
+            Box(s.Root(), "sheet", {300, 0}, {400, 400})->Add<Image>().raycastTarget = true;
+        in.BeginFrame();
+        in.Dispatch(s, {{InputEvent::Type::Key, {}, "back"}});
+        EXPECT_EQ(first, c.wantFirst) << c.firstRank << c.secondRank << c.secondCovered;
+        EXPECT_EQ(second, c.wantSecond) << c.firstRank << c.secondRank << c.secondCovered;
+        EXPECT_FALSE(in.ControlPressed("back")) << "a button took it";
+    }
+    // A key no button answers is left for whoever asks.
+    Scene s("t");
+    InputSystem in;
+    in.BeginFrame();
+    in.Dispatch(s, {{InputEvent::Type::Key, {}, "back"}});
+    EXPECT_TRUE(in.ControlPressed("back"));
+}

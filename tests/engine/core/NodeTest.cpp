@@ -103,3 +103,37 @@ TEST(Node, HiddenParentHidesAndStopsItsChildren) {
     EXPECT_FALSE(panel->Child(0)->ActiveInHierarchy());
     EXPECT_TRUE(panel->Child(0)->ActiveSelf());
 }
+
+TEST(Node, AnchoredObjectsKeepToTheWindowsEdgesOrCoverIt) {
+    struct Case {
+        Anchor anchor;
+        Vec2 extent;
+        Rect want;  // of a 1080 x 300 object at (0, 800)
+    };
+    for (const Case& c : {
+             Case{Anchor::None, {1080, 2400}, {-540, 650, 1080, 300}},
+             Case{Anchor::Top, {1080, 1920}, {-540, 650, 1080, 300}},
+             Case{Anchor::Top, {1080, 2400}, {-540, 890, 1080, 300}},
+             Case{Anchor::Bottom, {1080, 2400}, {-540, 410, 1080, 300}},
+             Case{Anchor::Top, {3413, 1920}, {-540, 650, 1080, 300}},  // landscape: centred
+             Case{Anchor::Fill, {1280, 2400}, {-640, 410, 1280, 780}},
+             Case{Anchor::Cover, {1080, 2400}, {-675, 612.5f, 1350, 375}},
+         }) {
+        Scene scene("t");
+        scene.extent = c.extent;
+        Node* n = scene.Root().AddChild("n");
+        n->position = {0, 800};
+        n->size = {1080, 300};
+        n->anchor = c.anchor;
+        Rect r = n->WorldRect();
+        int anchor = static_cast<int>(c.anchor);
+        EXPECT_FLOAT_EQ(r.x, c.want.x) << anchor << " " << c.extent.y;
+        EXPECT_FLOAT_EQ(r.y, c.want.y) << anchor << " " << c.extent.y;
+        EXPECT_FLOAT_EQ(r.w, c.want.w) << anchor << " " << c.extent.y;
+        EXPECT_FLOAT_EQ(r.h, c.want.h) << anchor << " " << c.extent.y;
+        // A child keeps its place on its anchored parent.
+        Node* child = n->AddChild("child");
+        child->position = {10, -20};
+        EXPECT_FLOAT_EQ(child->WorldPosition().y, r.y + r.h / 2 - 20) << anchor;
+    }
+}
