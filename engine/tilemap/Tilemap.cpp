@@ -62,9 +62,11 @@ void Tilemap::Draw(DrawContext& dc) const {
     Vec2 s = GetNode().WorldScale();
     float cw = cellSize * s.x, ch = cellSize * s.y;
     if (cw <= 0 || ch <= 0) return;
-    // Only the cells the window shows (the canvas and what lies around it) are drawn.
+    // Only the cells on the canvas's width and the window's height are drawn: a taller window
+    // shows more rows, a wider one does not show more columns (the layout stays a portrait one
+    // with the backdrop beside it).
     const Scene* scene = GetScene();
-    Vec2 half = (scene ? scene->extent : Vec2{kCanvasWidth, kCanvasHeight}) * 0.5f;
+    Vec2 half{kCanvasWidth / 2, (scene ? scene->extent.y : kCanvasHeight) / 2};
     int y0 = static_cast<int>(std::floor((-half.y - o.y) / ch)) - 1;
     int y1 = static_cast<int>(std::ceil((half.y - o.y) / ch)) + 1;
     PictureStyle st;
