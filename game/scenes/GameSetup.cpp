@@ -73,8 +73,8 @@ void GameSetup::Install(App& app) {
                             int64_t row = 0;
                             if (a.size() != 1 || !ParseInt(a[0], row))
                                 return why = "usage: row N", false;
-                            return GameScene::JumpToRow(*app.CurrentScene(),
-                                                        static_cast<int>(row), why);
+                            return GameScene::JumpToRow(*app.CurrentScene(), static_cast<int>(row),
+                                                        why);
                         });
     Console::AddCommand("give", "give ID", 1,
                         [&app](const std::vector<std::string>& a, std::string& why) {
