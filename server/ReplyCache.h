@@ -1,0 +1,43 @@
+#pragma once
+// The replies the tables last gave, one slot per table. A slot is good while no run has been
+// stored since it was made and its window has not moved (the day's at UTC midnight, the week's
+// every hour), so a table GET costs a lookup and a copy.
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scores {
+
+struct CachedReply {
+    int status = 200;
+    std::string body;
+};
+
+class ReplyCache {
+  public:
+    explicit ReplyCache(size_t slots);
+
+    // Read before asking the store, and handed to Keep with what the store said: a run stored
+    // meanwhile makes that reply stale at once.
+    uint64_t Generation() const { return generation_.load(std::memory_order_acquire); }
+    std::optional<CachedReply> Find(size_t slot, int64_t windowStart) const;
+    void Keep(size_t slot, int64_t windowStart, uint64_t generation, CachedReply reply);
+    // A run was stored: every reply is stale.
+    void DropAll() { generation_.fetch_add(1, std::memory_order_acq_rel); }
+
+  private:
+    struct Slot {
+        mutable std::mutex mutex;
+        bool filled = false;
+        uint64_t generation = 0;
+        int64_t windowStart = 0;
+        CachedReply reply;
+    };
+    std::atomic<uint64_t> generation_{0};
+    std::vector<Slot> slots_;
+};
+
+}  // namespace scores

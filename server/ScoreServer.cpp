@@ -1,0 +1,182 @@
+#include "server/ScoreServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <ctime>
+#include <string_view>
+#include <unordered_map>
+
+#include "server/ScoreTables.h"
+#include "server/UploadForm.h"
+
+namespace scores {
+
+namespace {
+
+constexpr const char* kTextType = "text/plain; charset=utf-8";
+// One slot per table, then the champion's.
+constexpr size_t kChampionSlot = kTables.size();
+
+const std::unordered_map<std::string_view, size_t>& SlotsByPath() {
+    static const auto slots = [] {
+        std::unordered_map<std::string_view, size_t> map;
+        for (size_t i = 0; i < kTables.size(); ++i) map.emplace(kTables[i].path, i);
+        map.emplace(kChampionPath, kChampionSlot);
+        return map;
+    }();
+    return slots;
+}
+
+Window WindowOf(size_t slot) {
+    return slot == kChampionSlot ? Window::Day : kTables[slot].window;
+}
+
+// A path as the log shows it: printable ASCII only, so a request cannot write lines of its own.
+std::string Printable(std::string_view text) {
+    constexpr size_t kMax = 200;
+    std::string out;
+    for (char c : text.substr(0, kMax)) out += (c >= 0x21 && c <= 0x7e) ? c : '?';
+    if (text.size() > kMax) out += "...";
+    return out;
+}
+
+std::string UtcStamp(int64_t ms) {
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm tm{};
+    gmtime_r(&seconds, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return text;
+}
+
+void Reply(httplib::Response& res, int status, std::string body) {
+    res.status = status;
+    res.set_content(std::move(body), kTextType);
+}
+
+}  // namespace
+
+int64_t SystemClockMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+ScoreServer::ScoreServer(ScoreStore& store, ServerConfig config, Clock clock, LogSink log)
+    : store_(store),
+      config_(config),
+      clock_(std::move(clock)),
+      log_(std::move(log)),
+      limiter_(config.uploadsPerMinute, config.uploadBurst),
+      cache_(kTables.size() + 1),
+      http_(std::make_unique<httplib::Server>()) {
+    Routes();
+}
+
+ScoreServer::~ScoreServer() = default;
+
+void ScoreServer::Routes() {
+    httplib::Server& http = *http_;
+    const size_t threads = static_cast<size_t>(std::max(1, config_.threads));
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // Without it a small reply waits for the peer's delayed ACK: a few hundred requests a second.
+    http.set_tcp_nodelay(true);
+    http.set_keep_alive_max_count(100);
+    http.set_keep_alive_timeout(2);
+    http.set_read_timeout(5);
+    http.set_write_timeout(5);
+    http.set_payload_max_length(kMaxUploadBytes);
+    // Tables are looked up before httplib's pattern routing: they are nearly all the traffic.
+    http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        return AnswerTable(req, res) ? httplib::Server::HandlerResponse::Handled
+                                     : httplib::Server::HandlerResponse::Unhandled;
+    });
+    http.Post("/morvane-hs/send_score_savage\\.php",
+              [this](const httplib::Request& req, httplib::Response& res) { Upload(req, res); });
+    // An oversized body is turned away like any other bad upload.
+    http.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+            if (res.status != 413) return httplib::Server::HandlerResponse::Unhandled;
+            Reply(res, 400, "upload too large");
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+    http.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        LogRequest(req, res);
+    });
+}
+
+int ScoreServer::Bind(const std::string& host, int port) {
+    if (port == 0) return http_->bind_to_any_port(host);
+    return http_->bind_to_port(host, port) ? port : -1;
+}
+
+bool ScoreServer::Run() {
+    return http_->listen_after_bind();
+}
+
+void ScoreServer::Stop() {
+    http_->stop();
+}
+
+bool ScoreServer::AnswerTable(const httplib::Request& req, httplib::Response& res) {
+    if (req.method != "GET") return false;
+    const auto found = SlotsByPath().find(req.path);
+    if (found == SlotsByPath().end()) return false;
+    const size_t slot = found->second;
+    const int64_t now = clock_() / 1000;
+    CachedReply reply;
+    if (auto cached = cache_.Find(slot, WindowStart(WindowOf(slot), now))) {
+        reply = std::move(*cached);
+    } else {
+        try {
+            reply = MakeReply(slot, now);
+        } catch (const StoreError& e) {
+            log_(std::string("store: ") + e.what());
+            reply = {500, "store unavailable"};
+        }
+    }
+    Reply(res, reply.status, std::move(reply.body));
+    return true;
+}
+
+CachedReply ScoreServer::MakeReply(size_t slot, int64_t now) {
+    const uint64_t generation = cache_.Generation();
+    const int64_t windowStart = WindowStart(WindowOf(slot), now);
+    CachedReply reply;
+    if (slot == kChampionSlot) {
+        const std::vector<ScoreRow> best = store_.Top({windowStart, std::nullopt, 1});
+        reply = best.empty() ? CachedReply{404, "nobody has played today"}
+                             : CachedReply{200, FormatChampion(best.front())};
+    } else {
+        reply = {200, FormatTable(store_.Top(QueryFor(kTables[slot], now)))};
+    }
+    cache_.Keep(slot, windowStart, generation, reply);
+    return reply;
+}
+
+void ScoreServer::Upload(const httplib::Request& req, httplib::Response& res) {
+    const int64_t nowMs = clock_();
+    if (config_.rateLimit && !limiter_.Allow(req.remote_addr, nowMs)) {
+        res.set_header("Retry-After", std::to_string(limiter_.SecondsUntilNext()));
+        return Reply(res, 429, "too many uploads");
+    }
+    UploadParse parsed = ParseUpload(req.body);
+    if (!parsed.fields) return Reply(res, 400, parsed.error);
+    const UploadFields& f = *parsed.fields;
+    try {
+        store_.Add({StoredName(f.name), f.score, f.time, f.hero, f.win, f.exp, nowMs / 1000});
+    } catch (const StoreError& e) {
+        log_(std::string("store: ") + e.what());
+        return Reply(res, 500, "store unavailable");
+    }
+    cache_.DropAll();
+    Reply(res, 200, "OK");
+}
+
+void ScoreServer::LogRequest(const httplib::Request& req, const httplib::Response& res) const {
+    log_(UtcStamp(clock_()) + " " + Printable(req.remote_addr) + " " + Printable(req.method) + " " +
+         Printable(req.path) + " " + std::to_string(res.status) + " " +
+         std::to_string(res.body.size()));
+}
+
+}  // namespace scores

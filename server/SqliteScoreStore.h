@@ -1,0 +1,39 @@
+#pragma once
+// Runs in one SQLite file in WAL mode, created on first start. One connection serves every
+// thread in turn: writes are one short transaction each and table reads are cached above it.
+#include <mutex>
+#include <string>
+
+#include "server/ScoreStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace scores {
+
+class SqliteScoreStore : public ScoreStore {
+  public:
+    // Throws StoreError when the file cannot be opened or set up.
+    explicit SqliteScoreStore(const std::string& path);
+    ~SqliteScoreStore() override;
+    SqliteScoreStore(const SqliteScoreStore&) = delete;
+    SqliteScoreStore& operator=(const SqliteScoreStore&) = delete;
+
+    void Add(const StoredRun& run) override;
+    std::vector<ScoreRow> Top(const TableQuery& query) override;
+
+  private:
+    void Open(const std::string& path);
+    void Close();
+    sqlite3_stmt* Prepare(const char* sql);
+    [[noreturn]] void Fail(const char* what);
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* topAll_ = nullptr;
+    sqlite3_stmt* topSince_ = nullptr;
+    sqlite3_stmt* topClass_ = nullptr;
+};
+
+}  // namespace scores

@@ -1,0 +1,50 @@
+#include "server/StoreAddress.h"
+
+#include "server/PostgresScoreStore.h"
+#include "server/SqliteScoreStore.h"
+
+namespace scores {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Masks what follows `from` up to the first of `stops` (or the end).
+void MaskFrom(std::string& text, size_t from, std::string_view stops) {
+    const size_t end = text.find_first_of(stops, from);
+    text.replace(from, (end == std::string::npos ? text.size() : end) - from, "***");
+}
+
+}  // namespace
+
+bool IsPostgresAddress(std::string_view address) {
+    return StartsWith(address, "postgresql://") || StartsWith(address, "postgres://");
+}
+
+std::string RedactedAddress(std::string_view address) {
+    std::string text(address);
+    if (!IsPostgresAddress(text)) return text;
+    // postgresql://user:password@host/db — the user part ends at the last "@" before the path.
+    const size_t authority = text.find("://") + 3;
+    const size_t pathStart = text.find_first_of("/?", authority);
+    const size_t at = text.rfind('@', pathStart == std::string::npos ? text.size() : pathStart);
+    if (at != std::string::npos && at >= authority) {
+        const size_t colon = text.find(':', authority);
+        if (colon != std::string::npos && colon < at) MaskFrom(text, colon + 1, "@");
+    }
+    // ...?password=... among the parameters.
+    for (size_t p = text.find("password=", authority); p != std::string::npos;
+         p = text.find("password=", p + 1)) {
+        if (text[p - 1] == '?' || text[p - 1] == '&') MaskFrom(text, p + 9, "&");
+    }
+    return text;
+}
+
+std::unique_ptr<ScoreStore> OpenScoreStore(const std::string& address) {
+    if (IsPostgresAddress(address)) return std::make_unique<PostgresScoreStore>(address);
+    return std::make_unique<SqliteScoreStore>(address);
+}
+
+}  // namespace scores
