@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "server/ScoreTables.h"
@@ -111,10 +112,24 @@ int ScoreServer::Bind(const std::string& host, int port) {
 }
 
 bool ScoreServer::Run() {
-    return http_->listen_after_bind();
+    {
+        std::lock_guard lock(runMutex_);
+        if (stopping_) return true;
+        running_ = true;
+    }
+    const bool served = http_->listen_after_bind();
+    finished_ = true;
+    return served;
 }
 
 void ScoreServer::Stop() {
+    {
+        std::lock_guard lock(runMutex_);
+        stopping_ = true;
+        if (!running_) return;  // Run will not start serving
+    }
+    // httplib ignores a stop that comes before its loop has started: wait for the loop.
+    while (!http_->is_running() && !finished_) std::this_thread::yield();
     http_->stop();
 }
 
@@ -157,7 +172,7 @@ CachedReply ScoreServer::MakeReply(size_t slot, int64_t now) {
 void ScoreServer::Upload(const httplib::Request& req, httplib::Response& res) {
     const int64_t nowMs = clock_();
     if (config_.rateLimit && !limiter_.Allow(req.remote_addr, nowMs)) {
-        res.set_header("Retry-After", std::to_string(limiter_.SecondsUntilNext()));
+        res.set_header("Retry-After", std::to_string(limiter_.RetryAfterSeconds()));
         return Reply(res, 429, "too many uploads");
     }
     UploadParse parsed = ParseUpload(req.body);

@@ -2,9 +2,11 @@
 // The score server's HTTP side: the upload script, the eleven tables and the champion of the day
 // on cpp-httplib, with a thread pool, TCP_NODELAY on every connection, a per-address upload
 // limit, cached table replies and one log line per request (never a body).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "server/RateLimiter.h"
@@ -61,6 +63,10 @@ class ScoreServer {
     RateLimiter limiter_;
     ReplyCache cache_;
     std::unique_ptr<httplib::Server> http_;
+    std::mutex runMutex_;
+    bool stopping_ = false;
+    bool running_ = false;
+    std::atomic<bool> finished_ = false;
 };
 
 }  // namespace scores

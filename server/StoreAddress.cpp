@@ -11,9 +11,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// Masks what follows `from` up to the first of `stops` (or the end).
-void MaskFrom(std::string& text, size_t from, std::string_view stops) {
-    const size_t end = text.find_first_of(stops, from);
+// Masks [from, end), or up to the text's end.
+void Mask(std::string& text, size_t from, size_t end) {
     text.replace(from, (end == std::string::npos ? text.size() : end) - from, "***");
 }
 
@@ -32,12 +31,12 @@ std::string RedactedAddress(std::string_view address) {
     const size_t at = text.rfind('@', pathStart == std::string::npos ? text.size() : pathStart);
     if (at != std::string::npos && at >= authority) {
         const size_t colon = text.find(':', authority);
-        if (colon != std::string::npos && colon < at) MaskFrom(text, colon + 1, "@");
+        if (colon != std::string::npos && colon < at) Mask(text, colon + 1, at);
     }
     // ...?password=... among the parameters.
     for (size_t p = text.find("password=", authority); p != std::string::npos;
          p = text.find("password=", p + 1)) {
-        if (text[p - 1] == '?' || text[p - 1] == '&') MaskFrom(text, p + 9, "&");
+        if (text[p - 1] == '?' || text[p - 1] == '&') Mask(text, p + 9, text.find('&', p));
     }
     return text;
 }
