@@ -79,13 +79,22 @@ PGresult* PostgresScoreStore::Run(const char* sql, const std::vector<std::string
     throw StoreError(message);
 }
 
-void PostgresScoreStore::Add(const StoredRun& run) {
+void PostgresScoreStore::AddRuns(const std::vector<const StoredRun*>& runs) {
     std::lock_guard lock(mutex_);
-    Result(Run(
-        sql::kInsert,
-        {run.name, std::to_string(run.score), std::to_string(run.time), std::to_string(run.hero),
-         std::to_string(run.win), std::to_string(run.exp), std::to_string(run.arrivedAt)},
-        PGRES_COMMAND_OK));
+    Result(Run("BEGIN", {}, PGRES_COMMAND_OK));
+    try {
+        for (const StoredRun* run : runs) {
+            Result(Run(sql::kInsert,
+                       {run->name, std::to_string(run->score), std::to_string(run->time),
+                        std::to_string(run->hero), std::to_string(run->win),
+                        std::to_string(run->exp), std::to_string(run->arrivedAt)},
+                       PGRES_COMMAND_OK));
+        }
+        Result(Run("COMMIT", {}, PGRES_COMMAND_OK));
+    } catch (const StoreError&) {
+        if (PQstatus(conn_) == CONNECTION_OK) PQclear(PQexec(conn_, "ROLLBACK"));
+        throw;
+    }
 }
 
 std::vector<ScoreRow> PostgresScoreStore::Top(const TableQuery& query) {

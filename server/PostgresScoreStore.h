@@ -21,7 +21,7 @@ class PostgresScoreStore : public ScoreStore {
     PostgresScoreStore(const PostgresScoreStore&) = delete;
     PostgresScoreStore& operator=(const PostgresScoreStore&) = delete;
 
-    void Add(const StoredRun& run) override;
+    void AddRuns(const std::vector<const StoredRun*>& runs) override;
     std::vector<ScoreRow> Top(const TableQuery& query) override;
 
   private:

@@ -4,21 +4,19 @@ namespace scores {
 
 ReplyCache::ReplyCache(size_t slots) : slots_(slots) {}
 
-std::optional<CachedReply> ReplyCache::Find(size_t slot, int64_t windowStart) const {
+std::shared_ptr<const CachedReply> ReplyCache::Find(size_t slot, int64_t windowStart) const {
     const Slot& s = slots_.at(slot);
     std::lock_guard lock(s.mutex);
-    if (!s.filled || s.generation != Generation() || s.windowStart != windowStart) {
-        return std::nullopt;
-    }
+    if (!s.reply || s.generation != Generation() || s.windowStart != windowStart) return nullptr;
     return s.reply;
 }
 
-void ReplyCache::Keep(size_t slot, int64_t windowStart, uint64_t generation, CachedReply reply) {
+void ReplyCache::Keep(size_t slot, int64_t windowStart, uint64_t generation,
+                      std::shared_ptr<const CachedReply> reply) {
     Slot& s = slots_.at(slot);
     std::lock_guard lock(s.mutex);
     // A slower request must not put back an older reply over a newer one.
-    if (s.filled && s.generation > generation) return;
-    s.filled = true;
+    if (s.reply && s.generation > generation) return;
     s.generation = generation;
     s.windowStart = windowStart;
     s.reply = std::move(reply);

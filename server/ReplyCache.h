@@ -4,8 +4,8 @@
 // every hour), so a table GET costs a lookup and a copy.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,18 +23,19 @@ class ReplyCache {
     // Read before asking the store, and handed to Keep with what the store said: a run stored
     // meanwhile makes that reply stale at once.
     uint64_t Generation() const { return generation_.load(std::memory_order_acquire); }
-    std::optional<CachedReply> Find(size_t slot, int64_t windowStart) const;
-    void Keep(size_t slot, int64_t windowStart, uint64_t generation, CachedReply reply);
+    // Null when the slot holds nothing good. The lock is held only to copy the pointer.
+    std::shared_ptr<const CachedReply> Find(size_t slot, int64_t windowStart) const;
+    void Keep(size_t slot, int64_t windowStart, uint64_t generation,
+              std::shared_ptr<const CachedReply> reply);
     // A run was stored: every reply is stale.
     void DropAll() { generation_.fetch_add(1, std::memory_order_acq_rel); }
 
   private:
     struct Slot {
         mutable std::mutex mutex;
-        bool filled = false;
         uint64_t generation = 0;
         int64_t windowStart = 0;
-        CachedReply reply;
+        std::shared_ptr<const CachedReply> reply;
     };
     std::atomic<uint64_t> generation_{0};
     std::vector<Slot> slots_;

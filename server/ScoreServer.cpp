@@ -1,6 +1,7 @@
 #include "server/ScoreServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <ctime>
@@ -16,6 +17,7 @@ namespace scores {
 namespace {
 
 constexpr const char* kTextType = "text/plain; charset=utf-8";
+constexpr int kListenBacklog = 1024;
 // One slot per table, then the champion's.
 constexpr size_t kChampionSlot = kTables.size();
 
@@ -42,12 +44,17 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
+// Made once a second per thread: a busy server logs thousands of lines in the same second.
 std::string UtcStamp(int64_t ms) {
+    thread_local std::time_t lastSecond = -1;
+    thread_local char text[32];
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm tm{};
-    gmtime_r(&seconds, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    if (seconds != lastSecond) {
+        std::tm tm{};
+        gmtime_r(&seconds, &tm);
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+        lastSecond = seconds;
+    }
     return text;
 }
 
@@ -70,6 +77,7 @@ ScoreServer::ScoreServer(ScoreStore& store, ServerConfig config, Clock clock, Lo
       log_(std::move(log)),
       limiter_(config.uploadsPerMinute, config.uploadBurst),
       cache_(kTables.size() + 1),
+      commits_(store),
       http_(std::make_unique<httplib::Server>()) {
     Routes();
 }
@@ -82,11 +90,18 @@ void ScoreServer::Routes() {
     http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // Without it a small reply waits for the peer's delayed ACK: a few hundred requests a second.
     http.set_tcp_nodelay(true);
-    http.set_keep_alive_max_count(100);
+    http.set_keep_alive_max_count(1000);
     http.set_keep_alive_timeout(2);
     http.set_read_timeout(5);
     http.set_write_timeout(5);
     http.set_payload_max_length(kMaxUploadBytes);
+    // The listening socket is noted so that Bind can lengthen httplib's queue of 5 waiting
+    // connections: a burst of players beyond it would wait a second for their SYN to be resent.
+    http.set_socket_options([this](int sock) {
+        const int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
+    });
     // Tables are looked up before httplib's pattern routing: they are nearly all the traffic.
     http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         return AnswerTable(req, res) ? httplib::Server::HandlerResponse::Handled
@@ -107,8 +122,10 @@ void ScoreServer::Routes() {
 }
 
 int ScoreServer::Bind(const std::string& host, int port) {
-    if (port == 0) return http_->bind_to_any_port(host);
-    return http_->bind_to_port(host, port) ? port : -1;
+    const int bound =
+        port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+    if (bound > 0 && listenSocket_ >= 0) listen(listenSocket_, kListenBacklog);
+    return bound;
 }
 
 bool ScoreServer::Run() {
@@ -139,22 +156,21 @@ bool ScoreServer::AnswerTable(const httplib::Request& req, httplib::Response& re
     if (found == SlotsByPath().end()) return false;
     const size_t slot = found->second;
     const int64_t now = clock_() / 1000;
-    CachedReply reply;
-    if (auto cached = cache_.Find(slot, WindowStart(WindowOf(slot), now))) {
-        reply = std::move(*cached);
-    } else {
+    std::shared_ptr<const CachedReply> reply = cache_.Find(slot, WindowStart(WindowOf(slot), now));
+    if (!reply) {
         try {
             reply = MakeReply(slot, now);
         } catch (const StoreError& e) {
             log_(std::string("store: ") + e.what());
-            reply = {500, "store unavailable"};
+            reply = std::make_shared<const CachedReply>(CachedReply{500, "store unavailable"});
         }
     }
-    Reply(res, reply.status, std::move(reply.body));
+    res.status = reply->status;
+    res.set_content(reply->body, kTextType);
     return true;
 }
 
-CachedReply ScoreServer::MakeReply(size_t slot, int64_t now) {
+std::shared_ptr<const CachedReply> ScoreServer::MakeReply(size_t slot, int64_t now) {
     const uint64_t generation = cache_.Generation();
     const int64_t windowStart = WindowStart(WindowOf(slot), now);
     CachedReply reply;
@@ -165,8 +181,9 @@ CachedReply ScoreServer::MakeReply(size_t slot, int64_t now) {
     } else {
         reply = {200, FormatTable(store_.Top(QueryFor(kTables[slot], now)))};
     }
-    cache_.Keep(slot, windowStart, generation, reply);
-    return reply;
+    auto kept = std::make_shared<const CachedReply>(std::move(reply));
+    cache_.Keep(slot, windowStart, generation, kept);
+    return kept;
 }
 
 void ScoreServer::Upload(const httplib::Request& req, httplib::Response& res) {
@@ -179,7 +196,7 @@ void ScoreServer::Upload(const httplib::Request& req, httplib::Response& res) {
     if (!parsed.fields) return Reply(res, 400, parsed.error);
     const UploadFields& f = *parsed.fields;
     try {
-        store_.Add({StoredName(f.name), f.score, f.time, f.hero, f.win, f.exp, nowMs / 1000});
+        commits_.Add({StoredName(f.name), f.score, f.time, f.hero, f.win, f.exp, nowMs / 1000});
     } catch (const StoreError& e) {
         log_(std::string("store: ") + e.what());
         return Reply(res, 500, "store unavailable");

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "server/CommitQueue.h"
 #include "server/RateLimiter.h"
 #include "server/ReplyCache.h"
 #include "server/ScoreStore.h"
@@ -53,7 +54,7 @@ class ScoreServer {
     void Routes();
     bool AnswerTable(const httplib::Request& req, httplib::Response& res);
     void Upload(const httplib::Request& req, httplib::Response& res);
-    CachedReply MakeReply(size_t slot, int64_t now);
+    std::shared_ptr<const CachedReply> MakeReply(size_t slot, int64_t now);
     void LogRequest(const httplib::Request& req, const httplib::Response& res) const;
 
     ScoreStore& store_;
@@ -62,7 +63,9 @@ class ScoreServer {
     LogSink log_;
     RateLimiter limiter_;
     ReplyCache cache_;
+    CommitQueue commits_;
     std::unique_ptr<httplib::Server> http_;
+    int listenSocket_ = -1;
     std::mutex runMutex_;
     bool stopping_ = false;
     bool running_ = false;

@@ -47,8 +47,10 @@ class StoreError : public std::runtime_error {
 class ScoreStore {
   public:
     virtual ~ScoreStore() = default;
-    // Returns once the run is committed: a run added survives the server being killed after it.
-    virtual void Add(const StoredRun& run) = 0;
+    // Stores the runs in one transaction and returns once it is committed: a run added survives
+    // the server being killed after it. All or none are stored.
+    virtual void AddRuns(const std::vector<const StoredRun*>& runs) = 0;
+    void Add(const StoredRun& run) { AddRuns({&run}); }
     virtual std::vector<ScoreRow> Top(const TableQuery& query) = 0;
 };
 

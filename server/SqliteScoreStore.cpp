@@ -49,8 +49,10 @@ void SqliteScoreStore::Open(const std::string& path) {
     }
     sqlite3_busy_timeout(db_, 5000);
     // WAL with NORMAL sync: a commit is in the log before Add returns, so a killed server loses
-    // nothing it acknowledged; only a power cut may drop the last moments.
+    // nothing it acknowledged; only a power cut may drop the last moments. Checkpoints are the
+    // checkpointer's job, off the upload path.
     const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") +
+                              "PRAGMA wal_autocheckpoint=0;" +
                               "CREATE TABLE IF NOT EXISTS runs (id INTEGER PRIMARY KEY, " +
                               sql::kRunColumns + ");";
     if (sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -65,6 +67,7 @@ void SqliteScoreStore::Open(const std::string& path) {
     topAll_ = Prepare(sql::kTopAll);
     topSince_ = Prepare(sql::kTopSince);
     topClass_ = Prepare(sql::kTopClass);
+    checkpointer_ = std::make_unique<WalCheckpointer>(path);
 }
 
 SqliteScoreStore::~SqliteScoreStore() {
@@ -72,6 +75,7 @@ SqliteScoreStore::~SqliteScoreStore() {
 }
 
 void SqliteScoreStore::Close() {
+    checkpointer_.reset();
     for (sqlite3_stmt* stmt : {insert_, topAll_, topSince_, topClass_}) sqlite3_finalize(stmt);
     insert_ = topAll_ = topSince_ = topClass_ = nullptr;
     sqlite3_close(db_);
@@ -91,18 +95,34 @@ void SqliteScoreStore::Fail(const char* what) {
                      (db_ ? sqlite3_errmsg(db_) : "out of memory"));
 }
 
-void SqliteScoreStore::Add(const StoredRun& run) {
+void SqliteScoreStore::Exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot store runs");
+}
+
+void SqliteScoreStore::AddRuns(const std::vector<const StoredRun*>& runs) {
     std::lock_guard lock(mutex_);
-    ResetOnExit reset{insert_};
-    BindText(insert_, "$1", run.name);
-    Bind(insert_, "$2", run.score);
-    Bind(insert_, "$3", run.time);
-    Bind(insert_, "$4", run.hero);
-    Bind(insert_, "$5", run.win);
-    Bind(insert_, "$6", run.exp);
-    Bind(insert_, "$7", run.arrivedAt);
-    if (sqlite3_step(insert_) != SQLITE_DONE) {
-        throw StoreError(std::string("sqlite: cannot store a run: ") + sqlite3_errmsg(db_));
+    Exec("BEGIN IMMEDIATE");
+    for (const StoredRun* run : runs) {
+        ResetOnExit reset{insert_};
+        BindText(insert_, "$1", run->name);
+        Bind(insert_, "$2", run->score);
+        Bind(insert_, "$3", run->time);
+        Bind(insert_, "$4", run->hero);
+        Bind(insert_, "$5", run->win);
+        Bind(insert_, "$6", run->exp);
+        Bind(insert_, "$7", run->arrivedAt);
+        if (sqlite3_step(insert_) != SQLITE_DONE) {
+            const std::string message =
+                std::string("sqlite: cannot store a run: ") + sqlite3_errmsg(db_);
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw StoreError(message);
+        }
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string message =
+            std::string("sqlite: cannot commit runs: ") + sqlite3_errmsg(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw StoreError(message);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Runs in one SQLite file in WAL mode, created on first start. One connection serves every
 // thread in turn: writes are one short transaction each and table reads are cached above it.
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "server/ScoreStore.h"
+#include "server/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,16 +21,18 @@ class SqliteScoreStore : public ScoreStore {
     SqliteScoreStore(const SqliteScoreStore&) = delete;
     SqliteScoreStore& operator=(const SqliteScoreStore&) = delete;
 
-    void Add(const StoredRun& run) override;
+    void AddRuns(const std::vector<const StoredRun*>& runs) override;
     std::vector<ScoreRow> Top(const TableQuery& query) override;
 
   private:
     void Open(const std::string& path);
     void Close();
     sqlite3_stmt* Prepare(const char* sql);
+    void Exec(const char* sql);
     [[noreturn]] void Fail(const char* what);
 
     std::mutex mutex_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* topAll_ = nullptr;

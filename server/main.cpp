@@ -5,19 +5,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "server/BufferedLog.h"
 #include "server/ScoreServer.h"
 #include "server/ServerOptions.h"
 #include "server/StoreAddress.h"
-
-namespace {
-
-void LogLine(const std::string& line) {
-    // One write per line, so lines from several threads never interleave.
-    const std::string out = line + "\n";
-    std::fwrite(out.data(), 1, out.size(), stderr);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -39,6 +30,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
+    scores::BufferedLog log(stderr);
+    const auto logLine = [&log](const std::string& line) { log.Line(line); };
     const std::string shownDb = scores::RedactedAddress(options->db);
     std::unique_ptr<scores::ScoreStore> store;
     try {
@@ -47,14 +40,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "emberline-scores: %s: %s\n", shownDb.c_str(), e.what());
         return 2;
     }
-    scores::ScoreServer server(*store, options->config, scores::SystemClockMs, LogLine);
+    scores::ScoreServer server(*store, options->config, scores::SystemClockMs, logLine);
     const int port = server.Bind(options->bind, options->port);
     if (port < 0) {
         std::fprintf(stderr, "emberline-scores: cannot listen on %s:%d\n", options->bind.c_str(),
                      options->port);
         return 2;
     }
-    LogLine("emberline-scores: listening on http://" + options->bind + ":" + std::to_string(port) +
+    logLine("emberline-scores: listening on http://" + options->bind + ":" + std::to_string(port) +
             " with " + (scores::IsPostgresAddress(options->db) ? "postgresql " : "sqlite ") +
             shownDb);
 
@@ -69,6 +62,6 @@ int main(int argc, char** argv) {
     // Run can also end on its own: wake the stopper so it can be joined.
     if (!signalled) pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
-    LogLine("emberline-scores: stopped");
+    logLine("emberline-scores: stopped");
     return served ? 0 : 1;
 }

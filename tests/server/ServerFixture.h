@@ -21,7 +21,9 @@ enum class StoreKind { Sqlite, Postgres };
 class CountingStore : public scores::ScoreStore {
   public:
     explicit CountingStore(std::unique_ptr<scores::ScoreStore> inner) : inner_(std::move(inner)) {}
-    void Add(const scores::StoredRun& run) override { inner_->Add(run); }
+    void AddRuns(const std::vector<const scores::StoredRun*>& runs) override {
+        inner_->AddRuns(runs);
+    }
     std::vector<scores::ScoreRow> Top(const scores::TableQuery& query) override {
         ++reads;
         return inner_->Top(query);

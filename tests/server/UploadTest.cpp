@@ -104,6 +104,33 @@ TEST_P(UploadTest, AnAddressGetsFiveUploadsAtOnceThenOneEverySixSeconds) {
     for (int i = 0; i < 20; ++i) ASSERT_EQ(Get(kAllTime)->status, 200);
 }
 
+TEST_P(UploadTest, UploadsArrivingTogetherAreAllStoredAndAcknowledged) {
+    scores::ServerConfig config;
+    config.rateLimit = false;
+    config.threads = 16;
+    StartServer(config);
+    constexpr int kSenders = 16;
+    constexpr int kEach = 5;
+    std::vector<std::thread> senders;
+    std::atomic<int> acknowledged = 0;
+    for (int t = 0; t < kSenders; ++t) {
+        senders.emplace_back([&, t] {
+            httplib::Client client = Client();
+            for (int i = 0; i < kEach; ++i) {
+                Form form;
+                form.name = "S" + std::to_string(t) + "x" + std::to_string(i);
+                form.score = std::to_string(t * kEach + i);
+                const auto result =
+                    client.Post(kUpload, form.Body(), "application/x-www-form-urlencoded");
+                if (result && result->status == 200) ++acknowledged;
+            }
+        });
+    }
+    for (std::thread& t : senders) t.join();
+    EXPECT_EQ(acknowledged, kSenders * kEach);
+    EXPECT_EQ(store_->Top({0, std::nullopt, 1000}).size(), static_cast<size_t>(kSenders * kEach));
+}
+
 TEST_P(UploadTest, TheLogHasOneLinePerRequestAndNoBody) {
     Form form;
     form.name = "Zanzibar";
