@@ -193,10 +193,12 @@ void ScoreServer::Upload(const httplib::Request& req, httplib::Response& res) {
         return Reply(res, 429, "too many uploads");
     }
     UploadParse parsed = ParseUpload(req.body);
-    if (!parsed.fields) return Reply(res, 400, parsed.error);
-    const UploadFields& f = *parsed.fields;
+    if (!parsed.run) return Reply(res, 400, parsed.error);
+    StoredRun& run = *parsed.run;
+    run.name = StoredName(run.name);
+    run.arrivedAt = nowMs / 1000;
     try {
-        commits_.Add({StoredName(f.name), f.score, f.time, f.hero, f.win, f.exp, nowMs / 1000});
+        commits_.Add(run);
     } catch (const StoreError& e) {
         log_(std::string("store: ") + e.what());
         return Reply(res, 500, "store unavailable");

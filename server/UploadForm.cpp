@@ -9,7 +9,7 @@ namespace {
 
 struct NumberField {
     std::string_view key;
-    int32_t UploadFields::*member;
+    int32_t StoredRun::*member;
     int32_t min;
     int32_t max;
 };
@@ -17,11 +17,11 @@ struct NumberField {
 constexpr int32_t kNoMax = INT32_MAX;
 
 constexpr std::array<NumberField, 5> kNumbers{{
-    {"player_score", &UploadFields::score, 0, kMaxScore},
-    {"player_time", &UploadFields::time, 0, kNoMax},
-    {"player_hero", &UploadFields::hero, 0, kMaxHeroCode},
-    {"player_win", &UploadFields::win, 0, 1},
-    {"player_exp", &UploadFields::exp, 0, kNoMax},
+    {"player_score", &StoredRun::score, 0, kMaxScore},
+    {"player_time", &StoredRun::time, 0, kNoMax},
+    {"player_hero", &StoredRun::hero, 0, kMaxHeroCode},
+    {"player_win", &StoredRun::win, 0, 1},
+    {"player_exp", &StoredRun::exp, 0, kNoMax},
 }};
 
 constexpr std::string_view kNameKey = "player_name";
@@ -41,12 +41,11 @@ std::optional<int32_t> ParseNumber(std::string_view text) {
 }
 
 // Applies one key=value pair; returns an error line or an empty string.
-std::string Apply(std::string_view key, const std::string& value, UploadFields& fields,
-                  unsigned& seen) {
+std::string Apply(std::string_view key, const std::string& value, StoredRun& run, unsigned& seen) {
     if (key == kNameKey) {
         if (seen & 1u) return "player_name given twice";
         seen |= 1u;
-        fields.name = value;
+        run.name = value;
         return {};
     }
     for (size_t i = 0; i < kNumbers.size(); ++i) {
@@ -57,7 +56,7 @@ std::string Apply(std::string_view key, const std::string& value, UploadFields& 
         seen |= bit;
         const std::optional<int32_t> number = ParseNumber(value);
         if (!number || *number < f.min || *number > f.max) return "bad " + std::string(f.key);
-        fields.*f.member = *number;
+        run.*f.member = *number;
         return {};
     }
     return {};
@@ -87,7 +86,7 @@ std::optional<std::string> DecodeFormValue(std::string_view text) {
 
 UploadParse ParseUpload(std::string_view body) {
     if (body.size() > kMaxUploadBytes) return {std::nullopt, "upload too large"};
-    UploadFields fields;
+    StoredRun run;
     unsigned seen = 0;
     while (!body.empty()) {
         const size_t amp = body.find('&');
@@ -98,14 +97,14 @@ UploadParse ParseUpload(std::string_view body) {
         const std::optional<std::string> value = DecodeFormValue(
             eq == std::string_view::npos ? std::string_view() : pair.substr(eq + 1));
         if (!key || !value) return {std::nullopt, "broken form encoding"};
-        std::string error = Apply(*key, *value, fields, seen);
+        std::string error = Apply(*key, *value, run, seen);
         if (!error.empty()) return {std::nullopt, std::move(error)};
     }
     if (!(seen & 1u)) return {std::nullopt, "missing player_name"};
     for (size_t i = 0; i < kNumbers.size(); ++i) {
         if (!(seen & (2u << i))) return {std::nullopt, "missing " + std::string(kNumbers[i].key)};
     }
-    return {std::move(fields), {}};
+    return {std::move(run), {}};
 }
 
 }  // namespace scores

@@ -8,24 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "server/ScoreStore.h"
+
 namespace scores {
 
 inline constexpr std::size_t kMaxUploadBytes = 4096;
 inline constexpr int32_t kMaxScore = 1'000'000;
 inline constexpr int32_t kMaxHeroCode = 31;
 
-struct UploadFields {
-    std::string name;  // as sent, before the name rule
-    int32_t score = 0;
-    int32_t time = 0;
-    int32_t hero = 0;
-    int32_t win = 0;
-    int32_t exp = 0;
-};
-
 struct UploadParse {
-    std::optional<UploadFields> fields;
-    std::string error;  // why not, when fields is empty: one short line for the reply
+    // The run as sent: its name before the name rule, no arrival time yet.
+    std::optional<StoredRun> run;
+    std::string error;  // why not, when run is empty: one short line for the reply
 };
 
 UploadParse ParseUpload(std::string_view body);
