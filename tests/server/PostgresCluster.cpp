@@ -56,9 +56,10 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-// Starts `args` as the "postgres" user when we are root (PostgreSQL refuses to run as root),
-// output to `log`. Returns the child's pid.
-pid_t Spawn(const std::vector<std::string>& args, const std::string& log) {
+// Starts `args` in `folder` as the "postgres" user when we are root (PostgreSQL refuses to run
+// as root; the test's own folder may be closed to that user), output to `log`. Returns the pid.
+pid_t Spawn(const std::vector<std::string>& args, const std::filesystem::path& folder,
+            const std::string& log) {
     const passwd* user = geteuid() == 0 ? getpwnam("postgres") : nullptr;
     if (geteuid() == 0 && user == nullptr) {
         throw std::runtime_error("running as root and there is no postgres user to run as");
@@ -69,6 +70,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& log) {
     dup2(out, STDOUT_FILENO);
     dup2(out, STDERR_FILENO);
     if (user && (setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0)) _exit(126);
+    if (chdir(folder.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -109,7 +111,7 @@ PostgresCluster::PostgresCluster() : folder_(std::make_unique<TempFolder>()) {
     const pid_t init = Spawn(
         {bin + "/initdb", "-D", folder_->File("data"), "-U", "emberline", "--pwfile=" + pwfile,
          "-A", "scram-sha-256", "-E", "UTF8", "--no-sync", "--locale=C"},
-        log);
+        dir, log);
     int status = 0;
     waitpid(init, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -121,7 +123,7 @@ PostgresCluster::PostgresCluster() : folder_(std::make_unique<TempFolder>()) {
     server_ = Spawn({bin + "/postgres", "-D", folder_->File("data"), "-p", std::to_string(port_),
                      "-k", dir.string(), "-c", "listen_addresses=127.0.0.1", "-c", "fsync=off",
                      "-c", "full_page_writes=off"},
-                    log);
+                    dir, log);
     const std::string probe = Address("postgres");
     for (int i = 0; i < 300 && PQping(probe.c_str()) != PQPING_OK; ++i) {
         if (waitpid(server_, &status, WNOHANG) == server_) {
