@@ -12,18 +12,7 @@ struct ClusterEnvironment : ::testing::Environment {
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new ClusterEnvironment);
 
 std::string Encode(const std::string& value) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    return httplib::detail::encode_query_param(value);
 }
 
 }  // namespace
