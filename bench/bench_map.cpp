@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/ContentError.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
@@ -24,13 +25,12 @@ std::string TilesPath() {
 
 const TileCatalogue& Catalogue() {
     static const TileCatalogue catalogue = [] {
-        TileCatalogue c;
-        std::string error;
-        if (!TileCatalogue::Load(TilesPath(), c, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+        try {
+            return TileCatalogue::Load(TilesPath());
+        } catch (const ember::ContentError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
             std::exit(1);
         }
-        return c;
     }();
     return catalogue;
 }

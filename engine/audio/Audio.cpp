@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <set>
 
-#include "engine/audio/AudioContentError.h"
 #include "engine/audio/ClipCache.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/MusicBook.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/content/ContentError.h"
 
 namespace ember {
 
@@ -33,15 +33,15 @@ AudioBackend& Idle() {
     return idle;
 }
 
-std::vector<ClipRecipe> AllRecipes(const std::string& contentDir) {
-    std::vector<ClipRecipe> all = SoundBank::Load(contentDir + "/sounds.json").Recipes();
-    std::vector<ClipRecipe> music = MusicBook::Load(contentDir + "/music.json").Recipes();
+std::vector<ClipRecipe> AllRecipes(const SoundBank& sounds, const MusicBook& book) {
+    std::vector<ClipRecipe> all = sounds.Recipes();
+    std::vector<ClipRecipe> music = book.Recipes();
     std::set<std::string> names;
     for (const auto& r : all) names.insert(r.name);
     for (auto& r : music) {
         if (names.count(r.name)) {
-            throw AudioContentError(contentDir + "/music.json: track '" + r.name +
-                                    "': a sound in sounds.json has the same name");
+            throw ContentError(book.file, "track '" + r.name + "'", "",
+                               "a sound in sounds.json has the same name");
         }
         all.push_back(std::move(r));
     }
@@ -51,8 +51,14 @@ std::vector<ClipRecipe> AllRecipes(const std::string& contentDir) {
 }  // namespace
 
 bool Audio::Init(bool headless, const std::string& contentDir, const std::string& cacheDir) {
+    return Init(headless, SoundBank::Load(contentDir + "/sounds.json"),
+                MusicBook::Load(contentDir + "/music.json"), cacheDir);
+}
+
+bool Audio::Init(bool headless, const SoundBank& sounds, const MusicBook& music,
+                 const std::string& cacheDir) {
     auto began = std::chrono::steady_clock::now();
-    std::vector<ClipRecipe> recipes = AllRecipes(contentDir);
+    std::vector<ClipRecipe> recipes = AllRecipes(sounds, music);
     Shutdown();
     Stats stats;
     stats.clips = static_cast<int>(recipes.size());

@@ -11,6 +11,9 @@
 
 namespace ember {
 
+class MusicBook;
+class SoundBank;
+
 class Audio {
   public:
     struct Stats {
@@ -25,9 +28,12 @@ class Audio {
     // Reads contentDir/sounds.json and contentDir/music.json. Headless, or when no sound device
     // opens (said in one line on stderr), the game runs silent: clips are known by their length
     // and nothing is rendered. cacheDir keeps rendered clips between launches ("" for none).
-    // A bad content file throws AudioContentError with one line naming file, record and field.
+    // A bad content file throws ContentError with one line naming file, record and field.
     // Returns whether sound reaches a device.
     static bool Init(bool headless, const std::string& contentDir, const std::string& cacheDir);
+    // The same from content already read.
+    static bool Init(bool headless, const SoundBank& sounds, const MusicBook& music,
+                     const std::string& cacheDir);
     // Tests and tools: a backend of one's own, its clips loaded by the caller.
     static void Init(std::unique_ptr<AudioBackend> backend);
     static void Shutdown();

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioContentError.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/ClipCache.h"
-#include "engine/audio/ContentReader.h"
 #include "engine/audio/SoftLimiter.h"
 #include "engine/audio/Synth.h"
+#include "engine/content/FieldReader.h"
+#include "engine/content/LoadJson.h"
 
 namespace ember {
 
 namespace {
 
-std::string NotesText(ContentReader& r) {
-    const auto& n = r.Field("notes");
+std::string NotesText(FieldReader& r) {
+    const auto& n = r.Get("notes");
     if (n.is_string()) return n.get<std::string>();
     std::string text;
     if (!n.is_array()) r.Fail("notes", "expected a string or a list of strings");
@@ -26,7 +26,7 @@ std::string NotesText(ContentReader& r) {
     return text;
 }
 
-MusicBook::Voice ReadVoice(ContentReader& r, const MusicBook& book, int64_t barTicks) {
+MusicBook::Voice ReadVoice(FieldReader& r, const MusicBook& book, int64_t barTicks) {
     MusicBook::Voice v;
     v.instrument = r.String("instrument", "");
     auto it = book.instruments.find(v.instrument);
@@ -35,28 +35,26 @@ MusicBook::Voice ReadVoice(ContentReader& r, const MusicBook& book, int64_t barT
     v.gain = static_cast<float>(r.Number("gain", 1, 0, 16));
     v.gate = static_cast<float>(r.Number("gate", 0.9, 0.05, 1));
     v.transpose = static_cast<int>(r.Number("transpose", 0, -48, 48));
-    int64_t unit = NotePattern::UnitTicks(r.String("unit", "1/8"), r.Where());
-    v.pattern = NotePattern::Parse(NotesText(r), unit, barTicks, r.Where());
+    int64_t unit = NotePattern::UnitTicks(r.String("unit", "1/8"), r);
+    v.pattern = NotePattern::Parse(NotesText(r), unit, barTicks, r);
     r.Finish();
     return v;
 }
 
-MusicBook::Track ReadTrack(const nlohmann::json& j, const std::string& where,
-                           const MusicBook& book) {
-    ContentReader r(j, where);
+MusicBook::Track ReadTrack(FieldReader r, const nlohmann::json& j, const MusicBook& book) {
     MusicBook::Track t;
-    t.bpm = r.RequiredNumber("bpm", 20, 400);
+    t.bpm = r.Number("bpm", 20, 400);
     t.meter = static_cast<int>(r.Number("meter", 4, 1, 16));
     t.loop = r.Bool("loop", true);
-    t.bars = static_cast<int>(t.loop ? r.RequiredNumber("bars", 1, 1000) : 0);
+    t.bars = t.loop ? r.Int("bars", 1, 1000) : 0;
     t.loudness = static_cast<float>(r.Number("loudness", 0.16, 0.01, 0.5));
     const int64_t barTicks = int64_t{t.meter} * NotePattern::kTicksPerQuarter;
     t.lengthTicks = t.bars * barTicks;
-    const auto& voices = r.Field("voices");
+    const auto& voices = r.Get("voices");
     if (!voices.is_array() || voices.empty()) r.Fail("voices", "expected a list of voices");
     std::string used;
     for (std::size_t i = 0; i < voices.size(); ++i) {
-        ContentReader vr(voices[i], where + ", voice " + std::to_string(i + 1));
+        FieldReader vr = r.Inner(voices[i], ", voice " + std::to_string(i + 1));
         MusicBook::Voice v = ReadVoice(vr, book, barTicks);
         if (v.pattern.length == 0) vr.Fail("notes", "has no notes");
         if (t.loop && t.lengthTicks % v.pattern.length != 0) {
@@ -107,28 +105,29 @@ void RenderVoice(const MusicBook::Track& t, std::size_t vi, MixBuffer& mix, int6
 }  // namespace
 
 MusicBook MusicBook::Load(const std::string& path) {
-    return Parse(ContentReader::LoadFile(path), path);
+    return Parse(LoadJson(path), path);
 }
 
 MusicBook MusicBook::Parse(const nlohmann::json& doc, const std::string& where) {
-    ContentReader file(doc, where);
+    FieldReader file(doc, where, "");
     MusicBook book;
+    book.file = where;
     AudioFormat format = AudioFormat::Read(file, AudioFormat{22050, 1});
     book.sampleRate = format.sampleRate;
     book.channels = format.channels;
-    const auto& instruments = file.Field("instruments");
+    const auto& instruments = file.Get("instruments");
     if (!instruments.is_object()) file.Fail("instruments", "expected an object of instruments");
     std::map<std::string, std::string> instrumentText;
     for (auto it = instruments.begin(); it != instruments.end(); ++it) {
-        ContentReader r(it.value(), where + ": instrument '" + it.key() + "'");
+        FieldReader r = file.Inner(it.value(), "instrument '" + it.key() + "'");
         book.instruments[it.key()] = std::make_shared<const SynthPatch>(SynthPatch::Read(r));
         r.Finish();
         instrumentText[it.key()] = it.value().dump();
     }
-    const auto& tracks = file.Field("tracks");
+    const auto& tracks = file.Get("tracks");
     if (!tracks.is_object()) file.Fail("tracks", "expected an object of tracks");
     for (auto it = tracks.begin(); it != tracks.end(); ++it) {
-        Track t = ReadTrack(it.value(), where + ": track '" + it.key() + "'", book);
+        Track t = ReadTrack(file.Inner(it.value(), "track '" + it.key() + "'"), it.value(), book);
         for (const auto& v : t.voices) t.definition += " " + instrumentText[v.instrument];
         book.tracks[it.key()] = std::make_shared<const Track>(std::move(t));
     }

@@ -50,6 +50,7 @@ class MusicBook {
     static MixBuffer Mix(const Track& track, int rate, int channels, int passes = 1);
     static std::size_t Frames(const Track& track, int rate);
 
+    std::string file;  // where it was read, for errors found later
     int sampleRate = 22050;
     int channels = 1;
     std::map<std::string, std::shared_ptr<const SynthPatch>> instruments;

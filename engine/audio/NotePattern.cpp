@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/audio/AudioContentError.h"
+#include "engine/content/FieldReader.h"
 
 namespace ember {
 
@@ -14,8 +14,8 @@ constexpr float kPlain = 0.8f, kAccent = 1.0f, kGhost = 0.5f;
 
 class Parser {
   public:
-    Parser(const std::string& text, int64_t unit, int64_t bar, const std::string& where)
-        : s_(text), unit_(unit), bar_(bar), where_(where) {}
+    Parser(const std::string& text, int64_t unit, int64_t bar, const FieldReader& voice)
+        : s_(text), unit_(unit), bar_(bar), voice_(voice) {}
 
     NotePattern Run() {
         Sequence(0);
@@ -26,8 +26,7 @@ class Parser {
 
   private:
     [[noreturn]] void Fail(const std::string& why) const {
-        throw AudioContentError(where_ + ": " + why + " at character " + std::to_string(pos_ + 1) +
-                                " of the notes");
+        voice_.Fail("notes", why + " at character " + std::to_string(pos_ + 1));
     }
     bool AtEnd() const { return pos_ >= s_.size(); }
     char Peek() const { return AtEnd() ? '\0' : s_[pos_]; }
@@ -158,7 +157,7 @@ class Parser {
 
     const std::string& s_;
     int64_t unit_, bar_;
-    const std::string& where_;
+    const FieldReader& voice_;
     std::size_t pos_ = 0;
     int64_t tick_ = 0;
     bool tieable_ = false;
@@ -168,18 +167,17 @@ class Parser {
 }  // namespace
 
 NotePattern NotePattern::Parse(const std::string& text, int64_t unitTicks, int64_t barTicks,
-                               const std::string& where) {
-    return Parser(text, unitTicks, barTicks > 0 ? barTicks : 1, where).Run();
+                               const FieldReader& voice) {
+    return Parser(text, unitTicks, barTicks > 0 ? barTicks : 1, voice).Run();
 }
 
-int64_t NotePattern::UnitTicks(const std::string& unit, const std::string& where) {
+int64_t NotePattern::UnitTicks(const std::string& unit, const FieldReader& voice) {
     std::size_t slash = unit.find('/');
     long num = std::atol(unit.substr(0, slash).c_str());
     long den = slash == std::string::npos ? 1 : std::atol(unit.substr(slash + 1).c_str());
     constexpr long kWhole = 4 * kTicksPerQuarter;
     if (num <= 0 || den <= 0 || (kWhole * num) % den != 0) {
-        throw AudioContentError(where + ": field 'unit': '" + unit +
-                                "' is not a note value like 1/4, 1/8, 1/16 or 1/12");
+        voice.Fail("unit", "'" + unit + "' is not a note value like 1/4, 1/8, 1/16 or 1/12");
     }
     return kWhole * num / den;
 }

@@ -7,6 +7,8 @@
 
 namespace ember {
 
+class FieldReader;
+
 struct NoteEvent {
     int64_t tick = 0;       // start
     int64_t length = 0;     // ticks until the next note may start (the key is let go earlier)
@@ -18,12 +20,13 @@ class NotePattern {
   public:
     static constexpr int kTicksPerQuarter = 24;
 
-    // unitTicks: what a length of 1 means; barTicks: where bar lines must fall. `where` names the
-    // voice in error messages.
+    // unitTicks: what a length of 1 means; barTicks: where bar lines must fall. A fault throws
+    // ContentError naming the voice's field "notes" and the character where it is.
     static NotePattern Parse(const std::string& text, int64_t unitTicks, int64_t barTicks,
-                             const std::string& where);
-    // "1/8" -> 12 ticks. Throws on a note value that does not come out in whole ticks.
-    static int64_t UnitTicks(const std::string& unit, const std::string& where);
+                             const FieldReader& voice);
+    // "1/8" -> 12 ticks. A note value that does not come out in whole ticks is a fault of the
+    // voice's field "unit".
+    static int64_t UnitTicks(const std::string& unit, const FieldReader& voice);
     // "C4" -> 60, "F#3" -> 54, "Bb2" -> 46; -1 when it is not a note name.
     static int KeyNumber(const std::string& name);
 

@@ -3,38 +3,39 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/audio/AudioContentError.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/ClipCache.h"
-#include "engine/audio/ContentReader.h"
 #include "engine/audio/SoftLimiter.h"
 #include "engine/audio/Synth.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/FieldReader.h"
+#include "engine/content/LoadJson.h"
 
 namespace ember {
 
 SoundBank SoundBank::Load(const std::string& path) {
-    return Parse(ContentReader::LoadFile(path), path);
+    return Parse(LoadJson(path), path);
 }
 
 SoundBank SoundBank::Parse(const nlohmann::json& doc, const std::string& where) {
-    ContentReader file(doc, where);
+    FieldReader file(doc, where, "");
     SoundBank bank;
     AudioFormat format = AudioFormat::Read(file, AudioFormat{});
     bank.sampleRate = format.sampleRate;
     bank.channels = format.channels;
-    const auto& sounds = file.Field("sounds");
+    const auto& sounds = file.Get("sounds");
     if (!sounds.is_object()) file.Fail("sounds", "expected an object of named sounds");
     for (auto it = sounds.begin(); it != sounds.end(); ++it) {
-        ContentReader r(it.value(), where + ": sound '" + it.key() + "'");
+        FieldReader r = file.Inner(it.value(), "sound '" + it.key() + "'");
         Sound s;
         s.patch = SynthPatch::Read(r);
         s.level = static_cast<float>(r.Number("level", 0.7, 0.01, 0.99));
         r.Finish();
         for (std::size_t i = 0; i < s.patch.layers.size(); ++i) {
             const SynthLayer& l = s.patch.layers[i];
-            std::string layer = r.Where() + ", layer " + std::to_string(i + 1);
-            if (l.freq <= 0) throw AudioContentError(layer + ": field 'freq': is missing");
-            if (l.dur <= 0) throw AudioContentError(layer + ": field 'dur': is missing");
+            std::string layer = r.Record() + ", layer " + std::to_string(i + 1);
+            if (l.freq <= 0) throw ContentError(r.File(), layer, "freq", "is missing");
+            if (l.dur <= 0) throw ContentError(r.File(), layer, "dur", "is missing");
         }
         s.definition = it.value().dump();
         bank.sounds.emplace(it.key(), std::move(s));

@@ -20,7 +20,7 @@ class SoundBank {
         std::string definition;  // the record as canonical JSON text, for the cache key
     };
 
-    // Throws AudioContentError naming the file, the sound and the field.
+    // Throws ContentError naming the file, the sound and the field.
     static SoundBank Load(const std::string& path);
     static SoundBank Parse(const nlohmann::json& doc, const std::string& where);
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/audio/ContentReader.h"
+#include "engine/content/FieldReader.h"
 
 namespace ember {
 
 namespace {
 
-Wave ReadWave(ContentReader& r) {
+Wave ReadWave(FieldReader& r) {
     std::string w = r.String("wave", "sine");
     if (w == "sine") return Wave::Sine;
     if (w == "square") return Wave::Square;
@@ -18,7 +18,7 @@ Wave ReadWave(ContentReader& r) {
     r.Fail("wave", "'" + w + "' is not sine, square, saw, triangle or noise");
 }
 
-FilterType ReadFilter(ContentReader& r) {
+FilterType ReadFilter(FieldReader& r) {
     std::string f = r.String("filter", "none");
     if (f == "none") return FilterType::None;
     if (f == "lowpass") return FilterType::LowPass;
@@ -27,11 +27,11 @@ FilterType ReadFilter(ContentReader& r) {
     r.Fail("filter", "'" + f + "' is not none, lowpass, highpass or bandpass");
 }
 
-std::vector<float> ReadNumbers(ContentReader& r, const std::string& key, std::size_t lo,
+std::vector<float> ReadNumbers(FieldReader& r, const std::string& key, std::size_t lo,
                                std::size_t hi) {
     std::vector<float> out;
     if (!r.Has(key)) return out;
-    const auto& a = r.Field(key);
+    const auto& a = r.Get(key);
     if (!a.is_array() || a.size() < lo || a.size() > hi) {
         r.Fail(key, "expected a list of " + std::to_string(lo) + " to " + std::to_string(hi) +
                         " numbers");
@@ -45,7 +45,7 @@ std::vector<float> ReadNumbers(ContentReader& r, const std::string& key, std::si
 
 // "env": [attack, decay, sustain, release], in seconds except the sustain level. The shortest
 // attack and release still ramp over a few samples, so no layer starts or stops with a click.
-Envelope ReadEnvelope(ContentReader& r) {
+Envelope ReadEnvelope(FieldReader& r) {
     Envelope e;
     std::vector<float> v = ReadNumbers(r, "env", 4, 4);
     if (v.empty()) return e;
@@ -60,7 +60,7 @@ Envelope ReadEnvelope(ContentReader& r) {
     return e;
 }
 
-void ReadPitch(ContentReader& r, SynthLayer& l) {
+void ReadPitch(FieldReader& r, SynthLayer& l) {
     l.freq = static_cast<float>(r.Number("freq", 0, 0, 96000));
     l.semis = static_cast<float>(r.Number("semis", 0, -96, 96));
     l.detune = static_cast<float>(r.Number("detune", 0, -1200, 1200));
@@ -76,7 +76,7 @@ void ReadPitch(ContentReader& r, SynthLayer& l) {
     l.arpStep = static_cast<float>(r.Number("arpStep", 0.05, 0.001, 10));
 }
 
-void ReadTone(ContentReader& r, SynthLayer& l) {
+void ReadTone(FieldReader& r, SynthLayer& l) {
     l.filter = ReadFilter(r);
     l.cutoff = static_cast<float>(r.Number("cutoff", 20000, 10, 30000));
     l.cutoffEnd = static_cast<float>(r.Number("cutoffEnd", 0, 0, 30000));
@@ -92,8 +92,7 @@ void ReadTone(ContentReader& r, SynthLayer& l) {
     l.drive = static_cast<float>(r.Number("drive", 0, 0, 100));
 }
 
-SynthLayer ReadLayer(const nlohmann::json& j, const std::string& where) {
-    ContentReader r(j, where);
+SynthLayer ReadLayer(FieldReader r) {
     SynthLayer l;
     l.wave = ReadWave(r);
     l.duty = static_cast<float>(r.Number("duty", 0.5, 0.02, 0.98));
@@ -117,12 +116,12 @@ double SynthPatch::End(double noteGate) const {
     return end;
 }
 
-SynthPatch SynthPatch::Read(ContentReader& r) {
-    const auto& layers = r.Field("layers");
+SynthPatch SynthPatch::Read(FieldReader& r) {
+    const auto& layers = r.Get("layers");
     if (!layers.is_array() || layers.empty()) r.Fail("layers", "expected a list of layers");
     SynthPatch p;
     for (std::size_t i = 0; i < layers.size(); ++i)
-        p.layers.push_back(ReadLayer(layers[i], r.Where() + ", layer " + std::to_string(i + 1)));
+        p.layers.push_back(ReadLayer(r.Inner(layers[i], ", layer " + std::to_string(i + 1))));
     return p;
 }
 

@@ -6,7 +6,7 @@
 
 namespace ember {
 
-class ContentReader;
+class FieldReader;
 
 struct SynthPatch {
     std::vector<SynthLayer> layers;
@@ -17,7 +17,7 @@ struct SynthPatch {
     // Reads the "layers" field of a record: [{"wave": "square", "freq": 880, "env": [a, d, s, r],
     // ...}, ...]; content/sounds.json explains every field. The caller reads the record's other
     // fields and finishes it.
-    static SynthPatch Read(ContentReader& record);
+    static SynthPatch Read(FieldReader& record);
 };
 
 }  // namespace ember

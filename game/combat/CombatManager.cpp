@@ -11,8 +11,10 @@
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/combat/AmuletNames.h"
 #include "game/combat/DeathStarAnimScript.h"
 #include "game/combat/DisplayDamage.h"
+#include "game/combat/EnemyRoster.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameControl.h"
@@ -34,40 +36,6 @@ void Play(AudioSource* a) {
 void SetText(Label* l, int32_t v) {
     if (l) l->text = std::to_string(v);
 }
-
-// Ordinary enemies the quest log and the achievements count, by tile name.
-struct KillCounter {
-    std::string_view name;
-    int32_t StatsControler::*hero;
-    std::string_view profileKey;  // empty: no achievement counter
-};
-constexpr std::array<KillCounter, 20> kKillCounters{{
-    {"Angry Sapling", &StatsControler::saplingKill, ""},
-    {"Wolf", &StatsControler::wolfKill, ""},
-    {"Scavanger", &StatsControler::scavangerKill, ""},
-    {"Goblin Warrior", &StatsControler::goblinsKill, kGoblinAch.name},
-    {"Goblin Cultist", &StatsControler::goblinMageKill, kGoblinAch.name},
-    {"Forest Troll", &StatsControler::trollKill, ""},
-    {"Ghost", &StatsControler::ghostKill, ""},
-    {"Snake", &StatsControler::snakeCount, ""},
-    {"Vulture", &StatsControler::vultureCount, ""},
-    {"Mummy", &StatsControler::mummyCount, ""},
-    {"Desert Worm", &StatsControler::wormCount, ""},
-    {"Nomad Warrior", &StatsControler::nomadWCount, kNomadAch.name},
-    {"Nomad Mage", &StatsControler::nomadMCount, kNomadAch.name},
-    {"Flame Soul", &StatsControler::flameCount, ""},
-    {"Skeleton Warrior", &StatsControler::skeletonWCount, kSkeletonAch.name},
-    {"Skeleton Mage", &StatsControler::skeletonMCount, kSkeletonAch.name},
-    {"Succubus", &StatsControler::succubusCount, ""},
-    {"Spider", &StatsControler::spiderCount, ""},
-    {"Scarab", &StatsControler::scarabCount, ""},
-    {"Soul Warden", &StatsControler::wardenCount, ""},
-}};
-
-// The bosses in the order of their flags in "slayerAch".
-constexpr std::array<std::string_view, 9> kBossNames{
-    "Lost Myconites", "Avicularia", "Stone Golem",       "Ancient Pillars", "Golden Scorpion",
-    "King Hor-Aha",   "Cerberos",   "Demonic Familiars", "Astaroth"};
 
 void AddToProfile(std::string_view key, int32_t n) {
     ProfileStore::Current().AddInt(key, n);
@@ -228,7 +196,7 @@ Routine CombatManager::ChooseCombatType() {
     Show(hideButtons, false);
     isDamageAnimationPlay = false;
     // The final boss changes its way of fighting every turn.
-    if (enemyNameStats == "Astaroth") isMagicAttackStats = !isMagicAttackStats;
+    if (enemyNameStats == kFinalBoss) isMagicAttackStats = !isMagicAttackStats;
     // A hero who fell in the same turn does not walk on: the game-over screen takes over.
     bool heroFallen = statsControler && statsControler->healthStats <= 0;
     if (enemyHealthStats <= 0 && !heroFallen) EnemyDefeated();
@@ -262,17 +230,17 @@ void CombatManager::ClearEnemyTile() {
 void CombatManager::AmuletReward(const std::string& itemName) {
     StatsControler* s = statsControler;
     if (!s) return;
-    if (itemName == "Chaos Amulet") {
+    if (itemName == kChaosAmulet) {
         s->healthStats += 1;
         s->healthMaxStats += 1;
-    } else if (itemName == "Amulet of Wealth") {
+    } else if (itemName == kWealthAmulet) {
         s->goldsStats += 2;
-    } else if (itemName == "Lifesteal Amulet") {
+    } else if (itemName == kLifestealAmulet) {
         if (s->healthStats < s->healthMaxStats - 2)
             s->healthStats += 2;
         else
             s->healthStats = s->healthMaxStats;
-    } else if (itemName == "Amulet of Stars") {
+    } else if (itemName == kStarsAmulet) {
         s->xpStats += 2;
     }
 }
@@ -313,7 +281,7 @@ void CombatManager::CheckingTypeOfEnemy() {
     Show(bossDeadAnim, false);
     AddToProfile(kGladiatorAch.name, 1);
     for (const KillCounter& k : kKillCounters) {
-        if (k.name != enemyNameStats) continue;
+        if (k.tileName != enemyNameStats) continue;
         if (statsControler) statsControler->*k.hero += 1;
         if (!k.profileKey.empty()) AddToProfile(k.profileKey, 1);
         break;

@@ -1,91 +1,82 @@
 #include "game/combat/EnemyCatalogue.h"
 
-#include <fstream>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <utility>
-
+#include "engine/content/LoadJson.h"
+#include "engine/content/RecordFields.h"
 #include "engine/scene/Node.h"
-#include "game/combat/EnemyPrefabStats.h"
+#include "game/combat/EnemyRoster.h"
+#include "game/profile/ProfileKeys.h"
 
+using ember::FieldReader;
+using ember::Need;
+using ember::RecordField;
 using json = nlohmann::json;
 
 namespace {
 
-constexpr int32_t kMaxLevel = 8;
+constexpr int64_t kBig = 1000000;
+using E = EnemyPrefabStats;
+using R = EnemyCatalogue::Record;
 
-// Reads one record's fields by name; the first fault becomes the one error line.
-bool ReadRecord(const json& obj, const std::string& where, EnemyCatalogue::Record& r,
-                std::string& error) {
-    auto fail = [&](const std::string& field, const std::string& why) {
-        error = where + ": field \"" + field + "\" " + why;
-        return false;
-    };
-    if (!obj.is_object()) return error = where + ": must be an object", false;
-    std::initializer_list<std::pair<const char*, int32_t*>> ints{
-        {"enemyLevel", &r.enemyLevel},
-        {"enemyHealth", &r.enemyHealth},
-        {"enemyArmor", &r.enemyArmor},
-        {"enemyMResist", &r.enemyMResist},
-        {"lowEnemyDamage", &r.lowEnemyDamage},
-        {"highEnemyDamage", &r.highEnemyDamage},
-        {"xpReward", &r.xpReward}};
-    std::initializer_list<std::pair<const char*, bool*>> flags{{"isMagicAttack", &r.isMagicAttack},
-                                                               {"isEnemyBoss", &r.isEnemyBoss}};
-    for (const auto& [name, field] : ints) {
-        auto it = obj.find(name);
-        if (it == obj.end()) return fail(name, "is missing");
-        if (!it->is_number_integer()) return fail(name, "must be a whole number");
-        *field = it->get<int32_t>();
-        if (*field < 0) return fail(name, "must not be negative");
+const RecordField<E> kEnemyFields[] = {
+    {"enemyLevel", &E::enemyLevel, 1, 8},
+    {"enemyHealth", &E::enemyHealth, 1, kBig},
+    {"enemyArmor", &E::enemyArmor, 0, kBig},
+    {"enemyMResist", &E::enemyMResist, 0, kBig},
+    {"lowEnemyDamage", &E::lowEnemyDamage, 0, kBig},
+    {"highEnemyDamage", &E::highEnemyDamage, 0, kBig},
+    {"xpReward", &E::xpReward, 0, kBig},
+    {"isMagicAttack", &E::isMagicAttack},
+    {"isEnemyBoss", &E::isEnemyBoss},
+};
+
+const RecordField<R> kCountingFields[] = {
+    {"killCounter", &R::killCounter, Need::Optional},
+    {"achievementCounter", &R::achievementCounter, Need::Optional},
+    {"slayerFlag", &R::slayerFlag, 0, static_cast<int64_t>(kBossNames.size()) - 1, Need::Optional},
+};
+
+R ReadEnemy(FieldReader f) {
+    R r;
+    ReadRecord(f, r.stats, kEnemyFields);
+    ReadRecord(f, r, kCountingFields);
+    f.Finish();
+    if (r.stats.highEnemyDamage < r.stats.lowEnemyDamage)
+        f.Fail("highEnemyDamage", "is below lowEnemyDamage");
+    if (!r.killCounter.empty() && !FindKillCounter(r.killCounter))
+        f.Fail("killCounter", "\"" + r.killCounter + "\" is not a kill counter of the hero");
+    if (!r.achievementCounter.empty()) {
+        const ProfileKeyInfo* key = FindProfileKey(r.achievementCounter);
+        if (!key || key->kind != ember::StoreKind::Int)
+            f.Fail("achievementCounter",
+                   "\"" + r.achievementCounter + "\" is not an int key of the profile");
+        if (r.killCounter.empty()) f.Fail("achievementCounter", "needs a killCounter");
     }
-    for (const auto& [name, field] : flags) {
-        auto it = obj.find(name);
-        if (it == obj.end()) return fail(name, "is missing");
-        if (!it->is_boolean()) return fail(name, "must be true or false");
-        *field = it->get<bool>();
-    }
-    for (const auto& item : obj.items()) {
-        bool known = false;
-        for (const auto& f : ints) known = known || item.key() == f.first;
-        for (const auto& f : flags) known = known || item.key() == f.first;
-        if (!known) return fail(item.key(), "is not an enemy field");
-    }
-    if (r.enemyLevel < 1 || r.enemyLevel > kMaxLevel) return fail("enemyLevel", "is not 1 to 8");
-    if (r.enemyHealth < 1) return fail("enemyHealth", "must be at least 1");
-    if (r.highEnemyDamage < r.lowEnemyDamage)
-        return fail("highEnemyDamage", "is below lowEnemyDamage");
-    return true;
+    if (const KillCounter* k = FindKillCounter(r.killCounter);
+        k && k->profileKey != r.achievementCounter)
+        f.Fail("achievementCounter", "a victory counted by " + r.killCounter + " raises \"" +
+                                         std::string(k->profileKey) + "\"");
+    if (r.stats.isEnemyBoss != (r.slayerFlag >= 0))
+        f.Fail("slayerFlag", r.stats.isEnemyBoss ? "a boss needs its flag in slayerAch"
+                                                 : "only a boss has a flag in slayerAch");
+    return r;
 }
 
 }  // namespace
 
-bool EnemyCatalogue::Load(const std::string& path, EnemyCatalogue& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    if (!in) return error = name + ": cannot be read", false;
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), name, out, error);
+EnemyCatalogue EnemyCatalogue::Load(const std::string& path) {
+    return Read(ember::LoadJson(path), path);
 }
 
-bool EnemyCatalogue::Parse(std::string_view text, const std::string& fileName, EnemyCatalogue& out,
-                           std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return error = fileName + ": is not valid JSON", false;
-    auto list = doc.is_object() ? doc.find("enemies") : doc.end();
-    if (list == doc.end() || !list->is_object())
-        return error = fileName + ": field \"enemies\" must be an object of records", false;
+EnemyCatalogue EnemyCatalogue::Read(const nlohmann::json& doc, const std::string& file) {
+    FieldReader top(doc, file, "");
+    const json& list = top.Get("enemies");
+    if (!list.is_object()) top.Fail("enemies", "expected an object of records by enemy id");
     EnemyCatalogue loaded;
-    for (const auto& item : list->items()) {
-        Record r;
-        if (!ReadRecord(item.value(), fileName + ": enemy \"" + item.key() + "\"", r, error))
-            return false;
-        loaded.records.emplace(item.key(), r);
-    }
-    out = std::move(loaded);
-    return true;
+    for (const auto& item : list.items())
+        loaded.records.emplace(item.key(),
+                               ReadEnemy(top.Inner(item.value(), "enemy '" + item.key() + "'")));
+    top.Finish();
+    return loaded;
 }
 
 const EnemyCatalogue::Record* EnemyCatalogue::Find(std::string_view enemyId) const {
@@ -96,16 +87,9 @@ const EnemyCatalogue::Record* EnemyCatalogue::Find(std::string_view enemyId) con
 bool EnemyCatalogue::Attach(ember::Node& tileTemplate, const std::string& enemyId) const {
     const Record* r = Find(enemyId);
     if (!r) return false;
-    auto* e = tileTemplate.Get<EnemyPrefabStats>();
-    if (!e) e = &tileTemplate.Add<EnemyPrefabStats>();
-    e->enemyLevel = r->enemyLevel;
-    e->enemyHealth = r->enemyHealth;
-    e->enemyArmor = r->enemyArmor;
-    e->enemyMResist = r->enemyMResist;
-    e->lowEnemyDamage = r->lowEnemyDamage;
-    e->highEnemyDamage = r->highEnemyDamage;
-    e->xpReward = r->xpReward;
-    e->isMagicAttack = r->isMagicAttack;
-    e->isEnemyBoss = r->isEnemyBoss;
+    if (auto* e = tileTemplate.Get<EnemyPrefabStats>())
+        *e = r->stats;
+    else
+        tileTemplate.Add<EnemyPrefabStats>(r->stats);
     return true;
 }

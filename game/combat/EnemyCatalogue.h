@@ -6,24 +6,30 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/combat/EnemyPrefabStats.h"
+
 namespace ember {
 class Node;
 }
 
 class EnemyCatalogue {
   public:
+    // The record a template carries, and what a victory over it counts: the hero's kill counter
+    // (a counter field of the hero record, "" for none), the achievement counter of the profile
+    // that rises with it ("" for none) and, for a boss, its flag in "slayerAch" (-1 for none).
     struct Record {
-        int32_t enemyLevel = 1, enemyHealth = 1, enemyArmor = 0, enemyMResist = 0,
-                lowEnemyDamage = 0, highEnemyDamage = 0, xpReward = 0;
-        bool isMagicAttack = false, isEnemyBoss = false;
+        EnemyPrefabStats stats;
+        std::string killCounter, achievementCounter;
+        int32_t slayerFlag = -1;
     };
 
     std::map<std::string, Record, std::less<>> records;
 
-    // On failure `error` holds one line naming the file, the record and the field.
-    static bool Load(const std::string& path, EnemyCatalogue& out, std::string& error);
-    static bool Parse(std::string_view text, const std::string& fileName, EnemyCatalogue& out,
-                      std::string& error);
+    // Both throw ember::ContentError naming the file, the record and the field.
+    static EnemyCatalogue Load(const std::string& path);
+    static EnemyCatalogue Read(const nlohmann::json& doc, const std::string& file);
 
     const Record* Find(std::string_view enemyId) const;
     // Puts the record on the template (replacing one it carries); false for an unknown id.

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/items/ItemPrefabScript.h"
 
 namespace ember {
@@ -48,10 +50,9 @@ class ItemCatalogue {
     static constexpr std::size_t kGeneralSize = 58, kGoldenSize = 22, kShopWeaponsSize = 19;
     static constexpr std::size_t kStartingItems = 6, kWornStartingItem = 3;
 
-    // On failure `error` holds one line naming the file, the record and the field.
-    static bool Load(const std::string& path, ItemCatalogue& out, std::string& error);
-    static bool Parse(std::string_view text, const std::string& fileName, ItemCatalogue& out,
-                      std::string& error);
+    // Both throw ember::ContentError naming the file, the record and the field.
+    static ItemCatalogue Load(const std::string& path);
+    static ItemCatalogue Read(const nlohmann::json& doc, const std::string& file);
 
     const Record* Find(std::string_view id) const;
 

@@ -2,6 +2,7 @@
 // The banner that names the act and its land: once when the run starts, then for act II and
 // act III when the hero record sees enough bosses fall. Each text has a dark twin behind it that
 // fades on its own delays, which gives the banner its drop-shadow sweep.
+#include <array>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -29,6 +30,13 @@ class ActTextScript : public ember::Behaviour {
     ember::Label* locationName = nullptr;
     ember::Label* locationNameBlack = nullptr;
     ember::AudioSource* actAudio = nullptr;
+
+    // What the banner says for each act: the act and its land, from the game's texts. The
+    // scene shows the first one; the hero record announces the others.
+    struct Banner {
+        std::string act, land;
+    };
+    std::array<Banner, 3> acts;
 
     // The first act's banner.
     void Awake() override;

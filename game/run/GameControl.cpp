@@ -120,7 +120,7 @@ void GameControl::ChangeTileButtonAndText() {
         Show(enemyLevelGui, true);
         int32_t level = enemy->enemyLevel;
         if (enemyLevel) {
-            enemyLevel->text = "Lvl " + std::to_string(level);
+            enemyLevel->text = enemyLevelCaption + std::to_string(level);
             if (level >= 1 && level <= 8) enemyLevel->textColor = kLevelColours[level - 1];
         }
         if (enemyLevelImage && level >= 0 && level < static_cast<int32_t>(enemyLevelSprites.size()))

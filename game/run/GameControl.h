@@ -86,6 +86,8 @@ class GameControl : public ember::Behaviour {
     std::string normalUISprite, bossUISprite;
     // The tile name's colour on each plate: dark on the light plate, light on the boss's.
     ember::Color nameColour, bossNameColour;
+    // The level label's text before the number ("Lvl "), from the game's texts.
+    std::string enemyLevelCaption;
     ember::Button* actionButton = nullptr;
     ember::Image* actionButtonImage = nullptr;
     std::string actionGo, actionFight, actionTake, actionCantGo;
@@ -145,6 +147,9 @@ class GameControl : public ember::Behaviour {
     int32_t CodeAt(int32_t x, int32_t y) const;
     // Whether the tile carries an enemy record.
     static bool IsEnemy(const ember::Node* tile);
+    // Which of a smoke's ten contents (the draw 0 to 9) are enemies, announced by the enemy sound.
+    static constexpr bool IsSmokeEnemy(int32_t draw) { return draw == 3 || draw >= 6; }
+    static constexpr int32_t kSmokeContents = 10;
 
   private:
     void Side(int32_t dir);

@@ -14,6 +14,7 @@
 #include "game/run/MapRender.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
+#include "game/run/TileNames.h"
 
 using namespace ember;
 
@@ -88,10 +89,10 @@ void GameControl::ActOnTile(SingleTileProperties& t) {
                                    : ItemPicture(inventory->goldenItemTiles, goldItemTypeInt),
                      4);
     }
-    if (t.tileName == "Shop" || t.tileName == "Merchant" || t.tileName == "Grocer")
+    if (t.tileName == kShopTile || t.tileName == kMerchantTile || t.tileName == kGrocerTile)
         return StepForward();  // the shop and the merchants arrive with trading
     if (t.isTome || t.isLuckyWell) return StepForward();  // the book and well panels come later
-    if (t.tileName == "Smoke") return Smoke();
+    if (t.tileName == kSmokeTile) return Smoke();
     if (t.isObjectGrave) {
         AddToProfile(kGraveAch, 1);
         if (t.ghostSpawning) return Ghost(true);
@@ -172,7 +173,7 @@ void GameControl::Ghost(bool grave) {
 
 void GameControl::Smoke() {
     int32_t a = Random::Game().Range(0, 9);
-    bool enemy = a == 3 || a >= 6;
+    bool enemy = IsSmokeEnemy(a);
     Play(enemy ? enemyAppearAudio : itemAppearAudio);
     if (statsControler) statsControler->smokeCount += 1;
     bool forest = playerRow <= 40, desert = playerRow > 40 && playerRow <= 80;

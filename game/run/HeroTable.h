@@ -2,10 +2,10 @@
 // The hero table (content/heroes.json): the eight classes with their names, base attributes,
 // skin keys and first weapons, and the record's starting numbers shared by every class.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 class StatsControler;
 
@@ -38,19 +38,13 @@ struct HeroStartValues {
             vitalityBonusHealth = 0;
 };
 
-// A bad hero table; the message is the one line naming file, record and field.
-class HeroTableError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
 class HeroTable {
   public:
     static constexpr int32_t kClassCount = 8;
 
-    // Both throw HeroTableError on anything missing, misspelt or out of range.
+    // Both throw ember::ContentError on anything missing, misspelt or out of range.
     static HeroTable Load(const std::string& path);
-    static HeroTable Parse(std::string_view text, const std::string& fileName);
+    static HeroTable Read(const nlohmann::json& doc, const std::string& file);
 
     // The class of that index (0 Knight ... 7 Templar), or null outside 0..7.
     const HeroClassEntry* Find(int32_t heroClass) const;

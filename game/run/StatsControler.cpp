@@ -29,6 +29,12 @@ constexpr int32_t kWoodenRingItem = 3;
 constexpr int32_t kClassCount = 8;
 constexpr int32_t kLooksPerClass = 4;
 
+// The banner of act `act` (0 to 2), in the words of the game's texts.
+void Announce(ActTextScript& banner, std::size_t act) {
+    const ActTextScript::Banner& b = banner.acts[act];
+    banner.LocationAnnouncment(b.act, b.land);
+}
+
 void SetText(ember::Label* label, std::string text) {
     if (label && label->text != text) label->text = std::move(text);
 }
@@ -197,11 +203,11 @@ void StatsControler::UpdateAllStats() {
 void StatsControler::AnnounceActs() {
     if (!questLogScript) return;
     if (bossDefeatedCounter > 1 && !questLogScript->desertQuest) {
-        if (actTextScript) actTextScript->LocationAnnouncment("ACT II", "Shifting sands");
+        if (actTextScript) Announce(*actTextScript, 1);
         questLogScript->desertQuest = true;
     }
     if (bossDefeatedCounter > 3 && !questLogScript->hellQuest) {
-        if (actTextScript) actTextScript->LocationAnnouncment("ACT III", "Howling hell");
+        if (actTextScript) Announce(*actTextScript, 2);
         questLogScript->hellQuest = true;
     }
 }

@@ -1,299 +1,162 @@
 #include "game/run/TileCatalogue.h"
 
-#include <fstream>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
-#include <set>
-#include <sstream>
+#include <span>
+#include <utility>
 
+#include "engine/content/LoadJson.h"
+#include "engine/content/RecordFields.h"
 #include "engine/scene/Scene.h"
 #include "game/run/MapRender.h"
 #include "game/run/SingleTileProperties.h"
 
+using ember::FieldReader;
+using ember::Need;
+using ember::RecordField;
 using nlohmann::json;
 
 namespace {
 
-// Reads one record's fields by name, keeping the first failure as one line of text.
-class FieldReader {
-  public:
-    FieldReader(const json& obj, std::string where, std::string& error)
-        : obj_(obj), where_(std::move(where)), error_(error) {
-        if (!obj_.is_object()) Fail("", "is not an object");
-    }
-    bool Ok() const { return ok_; }
+constexpr int64_t kBig = 1000000;
+constexpr auto kOpt = Need::Optional;
+using T = SingleTileProperties;
 
-    void Text(const char* field, std::string& out, bool required = true) {
-        if (const json* v = Find(field, required)) {
-            if (!v->is_string()) return Fail(field, "is not a string");
-            out = v->get<std::string>();
-        }
-    }
-    void Int(const char* field, int32_t& out, bool required = false) {
-        if (const json* v = Find(field, required)) {
-            if (!v->is_number_integer()) return Fail(field, "is not an integer");
-            out = v->get<int32_t>();
-        }
-    }
-    void Flag(const char* field, bool& out) {
-        if (const json* v = Find(field, false)) {
-            if (!v->is_boolean()) return Fail(field, "is not true or false");
-            out = v->get<bool>();
-        }
-    }
-    const json* Sub(const char* field) { return Find(field, true); }
-    // A misspelt field would silently fall back to its default: refuse it.
-    void NoOthers() {
-        if (!ok_) return;
-        for (const auto& [key, value] : obj_.items())
-            if (!seen_.count(key)) return Fail(key, "is not a known field");
-    }
-    void Fail(const std::string& field, const std::string& why) {
-        if (!ok_) return;
-        ok_ = false;
-        error_ = where_ + (field.empty() ? "" : ": field \"" + field + "\"") + ": " + why;
-    }
+// The tile record's content fields, read straight into the template's tile properties.
+const RecordField<T> kTileFields[] = {
+    {"name", &T::tileName},
+    {"description", &T::tileDescription},
+    {"typeOfTile", &T::typeOfTile, T::kGo, T::kCantGo},
+    {"gold", &T::gold, 0, kBig, kOpt},
+    {"diamond", &T::diamond, 0, kBig, kOpt},
+    {"health", &T::health, 0, kBig, kOpt},
+    {"healthShrine", &T::healthShrine, 0, kBig, kOpt},
+    {"maxHp", &T::maxHp, 0, kBig, kOpt},
+    {"xp", &T::xp, 0, kBig, kOpt},
+    {"actionPoints", &T::actionPoints, 0, kBig, kOpt},
+    {"strPlus", &T::strPlus, 0, kBig, kOpt},
+    {"vitPlus", &T::vitPlus, 0, kBig, kOpt},
+    {"intPlus", &T::intPlus, 0, kBig, kOpt},
+    {"agiPlus", &T::agiPlus, 0, kBig, kOpt},
+    {"shrineType", &T::shrineType, 0, 4, kOpt},
+    {"bookType", &T::bookType, 0, 2, kOpt},
+    {"trapDamage", &T::trapDamage, 0, kBig, kOpt},
+    {"isObjectTrap", &T::isObjectTrap, kOpt},
+    {"isObjectGrave", &T::isObjectGrave, kOpt},
+    {"isObjectDeadCorpse", &T::isObjectDeadCorpse, kOpt},
+    {"isIronChest", &T::isIronChest, kOpt},
+    {"isGoldenChest", &T::isGoldenChest, kOpt},
+    {"isGoldenKey", &T::isGoldenKey, kOpt},
+    {"isCollectSound", &T::isCollectSound, kOpt},
+    {"isTome", &T::isTome, kOpt},
+    {"isLuckyWell", &T::isLuckyWell, kOpt},
+};
 
-  private:
-    const json* Find(const char* field, bool required) {
-        seen_.insert(field);
-        if (!ok_) return nullptr;
-        auto it = obj_.find(field);
-        if (it == obj_.end()) {
-            if (required) Fail(field, "is missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-    const json& obj_;
-    std::string where_;
-    std::string& error_;
-    std::set<std::string> seen_;
-    bool ok_ = true;
+const RecordField<TileCatalogue::Record> kPictureFields[] = {
+    {"ground", &TileCatalogue::Record::ground},
+    {"shadow", &TileCatalogue::Record::shadow},
+    {"enemy", &TileCatalogue::Record::enemy, kOpt},
+};
+
+const RecordField<TileCatalogue::Boss> kBossFields[] = {
+    {"picture", &TileCatalogue::Boss::picture},
+    {"shadow", &TileCatalogue::Boss::shadow},
 };
 
 // Records of a biome list carry their map code, so that a missing or moved record is caught.
-bool ReadRecord(const json& obj, const std::string& where, TileCatalogue::Record& r,
-                std::string& error, int32_t expectedCode = -1) {
-    FieldReader f(obj, where, error);
+TileCatalogue::Record ReadTile(FieldReader f, int32_t expectedCode = -1) {
+    TileCatalogue::Record r;
     if (expectedCode >= 0) {
-        int32_t code = -1;
-        f.Int("code", code, true);
-        if (f.Ok() && code != expectedCode)
+        const int32_t code = f.Int("code", 0, TileCatalogue::kCodeCount - 1);
+        if (code != expectedCode)
             f.Fail("code",
                    "is " + std::to_string(code) + ", expected " + std::to_string(expectedCode));
     }
-    f.Text("name", r.name);
-    f.Text("description", r.description);
-    f.Text("ground", r.ground);
-    f.Text("shadow", r.shadow);
-    f.Text("enemy", r.enemy, false);
-    f.Int("typeOfTile", r.typeOfTile, true);
-    if (f.Ok() && (r.typeOfTile < 1 || r.typeOfTile > 4)) f.Fail("typeOfTile", "is not 1 to 4");
-    for (auto [name, field] :
-         std::initializer_list<std::pair<const char*, int32_t*>>{{"gold", &r.gold},
-                                                                 {"diamond", &r.diamond},
-                                                                 {"health", &r.health},
-                                                                 {"healthShrine", &r.healthShrine},
-                                                                 {"maxHp", &r.maxHp},
-                                                                 {"xp", &r.xp},
-                                                                 {"actionPoints", &r.actionPoints},
-                                                                 {"strPlus", &r.strPlus},
-                                                                 {"vitPlus", &r.vitPlus},
-                                                                 {"intPlus", &r.intPlus},
-                                                                 {"agiPlus", &r.agiPlus},
-                                                                 {"shrineType", &r.shrineType},
-                                                                 {"bookType", &r.bookType},
-                                                                 {"trapDamage", &r.trapDamage}})
-        f.Int(name, *field);
-    for (auto [name, field] : std::initializer_list<std::pair<const char*, bool*>>{
-             {"isObjectTrap", &r.isObjectTrap},
-             {"isObjectGrave", &r.isObjectGrave},
-             {"isObjectDeadCorpse", &r.isObjectDeadCorpse},
-             {"isIronChest", &r.isIronChest},
-             {"isGoldenChest", &r.isGoldenChest},
-             {"isGoldenKey", &r.isGoldenKey},
-             {"isCollectSound", &r.isCollectSound},
-             {"isTome", &r.isTome},
-             {"isLuckyWell", &r.isLuckyWell}})
-        f.Flag(name, *field);
-    f.NoOthers();
-    return f.Ok();
+    ReadRecord(f, r.tile, kTileFields);
+    ReadRecord(f, r, kPictureFields);
+    f.Finish();
+    return r;
 }
 
-// An array of exactly `count` elements, each read by `read(element, where)`.
+std::string Picture(const FieldReader& f, const json& v, const std::string& key, std::size_t i) {
+    if (!v.is_string() || v.get<std::string>().empty())
+        f.Fail(key, "entry " + std::to_string(i) + " is not a picture name");
+    return v.get<std::string>();
+}
+
+// The list `key` of exactly `count` entries; `read(entry, i)` reads each.
 template <class Read>
-bool ReadList(const json* list, const std::string& where, std::size_t count, std::string& error,
-              Read read) {
-    if (!list) return false;
-    if (!list->is_array() || list->size() != count) {
-        error = where + ": must be a list of " + std::to_string(count);
-        return false;
-    }
-    for (std::size_t i = 0; i < count; ++i)
-        if (!read((*list)[i], where + "[" + std::to_string(i) + "]")) return false;
-    return true;
-}
-
-bool ReadPicture(const json& v, const std::string& where, std::string& out, std::string& error) {
-    if (!v.is_string() || v.get<std::string>().empty()) {
-        error = where + ": is not a picture name";
-        return false;
-    }
-    out = v.get<std::string>();
-    return true;
-}
-
-// Element readers for ReadList.
-auto RecordAt(TileCatalogue::Record& r, std::string& error, int32_t code = -1) {
-    return [&r, &error, code](const json& v, const std::string& where) {
-        return ReadRecord(v, where, r, error, code);
-    };
-}
-
-auto PictureAt(std::string& p, std::string& error) {
-    return [&p, &error](const json& v, const std::string& where) {
-        return ReadPicture(v, where, p, error);
-    };
-}
-
-auto BossAt(TileCatalogue::Boss& b, std::string& error) {
-    return [&b, &error](const json& v, const std::string& where) {
-        FieldReader f(v, where, error);
-        f.Text("picture", b.picture);
-        f.Text("shadow", b.shadow);
-        f.NoOthers();
-        return f.Ok();
-    };
+void ReadList(FieldReader& f, const std::string& key, std::size_t count, Read read) {
+    const json& list = f.Get(key);
+    if (!list.is_array() || list.size() != count)
+        f.Fail(key, "expected a list of " + std::to_string(count));
+    for (std::size_t i = 0; i < count; ++i) read(list[i], i);
 }
 
 // A drawn special tile: its picture beside its template values.
-auto TileWithPictureAt(std::string& p, TileCatalogue::Record& r, std::string& error) {
-    return [&p, &r, &error](const json& v, const std::string& where) {
-        FieldReader f(v, where, error);
-        f.Text("picture", p);
-        const json* tile = f.Sub("tile");
-        f.NoOthers();
-        return f.Ok() && ReadRecord(*tile, where + ".tile", r, error);
-    };
-}
-
-bool ReadCodes(const json& v, const std::string& where, std::vector<int32_t>& out,
-               std::string& error) {
-    if (!v.is_array() || v.empty()) {
-        error = where + ": must be a list of map codes";
-        return false;
-    }
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number_integer() || v[i].get<int32_t>() < 0 ||
-            v[i].get<int32_t>() > MapRender::kLastOrdinaryCode) {
-            error = where + "[" + std::to_string(i) + "]: is not a map code from 0 to 27";
-            return false;
-        }
-        out.push_back(v[i].get<int32_t>());
-    }
-    return true;
+void ReadTileWithPicture(const FieldReader& top, const json& v, const std::string& where,
+                         std::string& picture, TileCatalogue::Record& record) {
+    FieldReader f = top.Inner(v, where);
+    picture = f.String("picture");
+    record = ReadTile(f.Inner(f.Get("tile"), ".tile"));
+    f.Finish();
 }
 
 }  // namespace
 
-bool TileCatalogue::Load(const std::string& path, TileCatalogue& out, std::string& error) {
-    const std::string fileName = path.substr(path.find_last_of('/') + 1);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = fileName + ": cannot be read (" + path + ")";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), fileName, out, error);
+TileCatalogue TileCatalogue::Load(const std::string& path) {
+    return Read(ember::LoadJson(path), path);
 }
 
-bool TileCatalogue::Parse(std::string_view text, const std::string& fileName, TileCatalogue& out,
-                          std::string& error) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = fileName + ": is not a JSON object";
-        return false;
-    }
+TileCatalogue TileCatalogue::Read(const nlohmann::json& doc, const std::string& file) {
     TileCatalogue c;
-    FieldReader top(root, fileName, error);
-    const auto list = [&](const char* field, std::size_t count, auto read) {
-        const json* v = top.Sub(field);
-        if (!top.Ok()) return false;
-        std::size_t i = 0;
-        return ReadList(
-            v, fileName + ": " + field, count, error,
-            [&](const json& e, const std::string& where) { return read(i++)(e, where); });
+    FieldReader top(doc, file, "");
+    const auto at = [](const std::string& key, std::size_t i) {
+        return key + "[" + std::to_string(i) + "]";
     };
-    bool ok = true;
-    for (std::size_t b = 0; b < kBiomes.size() && ok; ++b) {
+    for (std::size_t b = 0; b < kBiomes.size(); ++b) {
+        const std::string key(kBiomes[b]);
         c.biomes[b].resize(kCodeCount);
-        ok = list(kBiomes[b].data(), kCodeCount, [&](std::size_t i) {
-            return RecordAt(c.biomes[b][i], error, static_cast<int32_t>(i));
+        ReadList(top, key, kCodeCount, [&](const json& v, std::size_t i) {
+            c.biomes[b][i] = ReadTile(top.Inner(v, at(key, i)), static_cast<int32_t>(i));
         });
     }
-    ok = ok && list("graves", 9, [&](std::size_t i) { return PictureAt(c.graves[i], error); });
-    ok = ok && list("merchantPictures", 2,
-                    [&](std::size_t i) { return PictureAt(c.merchantPictures[i], error); });
-    if (ok) {
-        const json* g = top.Sub("grocer");
-        ok = top.Ok() && ReadRecord(*g, fileName + ": grocer", c.grocer, error);
-    }
-    ok = ok && list("shrines", 4, [&](std::size_t i) {
-             return TileWithPictureAt(c.shrinePictures[i], c.shrines[i], error);
-         });
-    ok = ok && list("books", 3, [&](std::size_t i) {
-             return TileWithPictureAt(c.bookPictures[i], c.books[i], error);
-         });
-    ok = ok &&
-         list("forestBosses", 3, [&](std::size_t i) { return BossAt(c.forestBosses[i], error); });
-    ok = ok &&
-         list("desertBosses", 3, [&](std::size_t i) { return BossAt(c.desertBosses[i], error); });
-    ok = ok && list("hellBosses", 2, [&](std::size_t i) { return BossAt(c.hellBosses[i], error); });
-    if (ok) {
-        const json* e = top.Sub("easyTiles");
-        ok = top.Ok() && ReadCodes(*e, fileName + ": easyTiles", c.easyTiles, error);
-    }
-    if (ok) top.NoOthers();
-    if (!ok || !top.Ok()) return false;
-    out = std::move(c);
-    return true;
+    ReadList(top, "graves", c.graves.size(),
+             [&](const json& v, std::size_t i) { c.graves[i] = Picture(top, v, "graves", i); });
+    ReadList(top, "merchantPictures", c.merchantPictures.size(), [&](const json& v, std::size_t i) {
+        c.merchantPictures[i] = Picture(top, v, "merchantPictures", i);
+    });
+    c.grocer = ReadTile(top.Inner(top.Get("grocer"), "grocer"));
+    ReadList(top, "shrines", c.shrines.size(), [&](const json& v, std::size_t i) {
+        ReadTileWithPicture(top, v, at("shrines", i), c.shrinePictures[i], c.shrines[i]);
+    });
+    ReadList(top, "books", c.books.size(), [&](const json& v, std::size_t i) {
+        ReadTileWithPicture(top, v, at("books", i), c.bookPictures[i], c.books[i]);
+    });
+    const std::pair<const char*, std::span<Boss>> bosses[] = {{"forestBosses", c.forestBosses},
+                                                              {"desertBosses", c.desertBosses},
+                                                              {"hellBosses", c.hellBosses}};
+    for (auto [key, list] : bosses)
+        ReadList(top, key, list.size(), [&](const json& v, std::size_t i) {
+            FieldReader f = top.Inner(v, at(key, i));
+            ReadRecord(f, list[i], kBossFields);
+            f.Finish();
+        });
+    c.easyTiles = top.Ints("easyTiles", 0, MapRender::kLastOrdinaryCode);
+    if (c.easyTiles.empty()) top.Fail("easyTiles", "expected a list of map codes");
+    top.Finish();
+    return c;
 }
 
-void TileCatalogue::Fill(SingleTileProperties& tile, const Record& r) {
-    tile.tileName = r.name;
-    tile.tileDescription = r.description;
-    tile.typeOfTile = r.typeOfTile;
-    tile.gold = r.gold;
-    tile.diamond = r.diamond;
-    tile.health = r.health;
-    tile.healthShrine = r.healthShrine;
-    tile.maxHp = r.maxHp;
-    tile.xp = r.xp;
-    tile.actionPoints = r.actionPoints;
-    tile.strPlus = r.strPlus;
-    tile.vitPlus = r.vitPlus;
-    tile.intPlus = r.intPlus;
-    tile.agiPlus = r.agiPlus;
-    tile.shrineType = r.shrineType;
-    tile.bookType = r.bookType;
-    tile.trapDamage = r.trapDamage;
-    tile.isObjectTrap = r.isObjectTrap;
-    tile.isObjectGrave = r.isObjectGrave;
-    tile.isObjectDeadCorpse = r.isObjectDeadCorpse;
-    tile.isIronChest = r.isIronChest;
-    tile.isGoldenChest = r.isGoldenChest;
-    tile.isGoldenKey = r.isGoldenKey;
-    tile.isCollectSound = r.isCollectSound;
-    tile.isTome = r.isTome;
-    tile.isLuckyWell = r.isLuckyWell;
+const TileCatalogue::Record* TileCatalogue::FindNamed(std::string_view name) const {
+    for (const auto& biome : biomes)
+        for (const Record& r : biome)
+            if (r.tile.tileName == name) return &r;
+    return grocer.tile.tileName == name ? &grocer : nullptr;
 }
 
 ember::Node* TileCatalogue::MakeTemplate(ember::Scene& scene, const std::string& name,
                                          const Record& record) const {
     ember::Node& node = scene.AddTemplate(name);
-    Fill(node.Add<SingleTileProperties>(), record);
+    node.Add<SingleTileProperties>(record.tile);
     return &node;
 }
 

@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/run/SingleTileProperties.h"
+
 class MapRender;
-class SingleTileProperties;
 namespace ember {
 class Node;
 class Scene;
@@ -20,17 +23,12 @@ class TileCatalogue {
     static constexpr int32_t kCodeCount = 35;
     static constexpr std::array<std::string_view, 3> kBiomes{"forest", "desert", "hell"};
 
-    // One tile template's values. `enemy` names the enemy record of a fighting tile (empty
+    // One tile template: its tile properties as the template carries them, its ground and
+    // shadow pictures ("" for no shadow) and `enemy`, the enemy record of a fighting tile (empty
     // for the rest); the combat side attaches that record to the template.
     struct Record {
-        std::string name, description, ground, shadow, enemy;
-        int32_t typeOfTile = 1;
-        int32_t gold = 0, diamond = 0, health = 0, healthShrine = 0, maxHp = 0, xp = 0,
-                actionPoints = 0, strPlus = 0, vitPlus = 0, intPlus = 0, agiPlus = 0,
-                shrineType = 0, bookType = 0, trapDamage = 0;
-        bool isObjectTrap = false, isObjectGrave = false, isObjectDeadCorpse = false,
-             isIronChest = false, isGoldenChest = false, isGoldenKey = false,
-             isCollectSound = false, isTome = false, isLuckyWell = false;
+        SingleTileProperties tile;
+        std::string ground, shadow, enemy;
     };
     struct Boss {
         std::string picture, shadow;
@@ -48,14 +46,14 @@ class TileCatalogue {
     std::array<Boss, 2> hellBosses;
     std::vector<int32_t> easyTiles;
 
-    // On failure `error` holds one line naming the file, the record and the field.
-    static bool Load(const std::string& path, TileCatalogue& out, std::string& error);
-    static bool Parse(std::string_view text, const std::string& fileName, TileCatalogue& out,
-                      std::string& error);
+    // Both throw ember::ContentError naming the file, the record and the field.
+    static TileCatalogue Load(const std::string& path);
+    static TileCatalogue Read(const nlohmann::json& doc, const std::string& file);
 
+    // The first record with that tile name (biomes in order, then the grocer), or null.
+    const Record* FindNamed(std::string_view name) const;
     // Gives the map its picture lists and one template per tile (kept by the scene).
     void ApplyTo(MapRender& mapRender, ember::Scene& scene) const;
-    static void Fill(SingleTileProperties& tile, const Record& record);
 
   private:
     ember::Node* MakeTemplate(ember::Scene& scene, const std::string& name,

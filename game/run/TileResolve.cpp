@@ -10,6 +10,7 @@
 #include "game/run/GameControl.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
+#include "game/run/TileNames.h"
 
 using namespace ember;
 
@@ -64,8 +65,8 @@ void SingleTileProperties::TileResolve() {
     profile.AddInt(kDiamonds, diamond);
     RollItems();
     if (isCollectSound && gameControl)
-        PlaySound(xp > 0 || tileName == "Health Orb" ? gameControl->eatSound
-                                                     : gameControl->pickUpAudio);
+        PlaySound(xp > 0 || tileName == kHealthOrbTile ? gameControl->eatSound
+                                                       : gameControl->pickUpAudio);
     if (s.healthStats < s.healthMaxStats - static_cast<float>(health))
         s.healthStats += static_cast<float>(health);
     else

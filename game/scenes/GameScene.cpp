@@ -18,13 +18,13 @@
 #include "game/run/StatsControler.h"
 #include "game/scenes/BossFigures.h"
 #include "game/scenes/Breathe.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneCombat.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneItems.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameSceneOverlays.h"
 #include "game/scenes/MapBackdrop.h"
-#include "game/scenes/RunContent.h"
 #include "game/scenes/Ui.h"
 
 using namespace ember;
@@ -100,7 +100,7 @@ void BuildBossFigures(Node* grid, MapRender& map, GameControl& g, Tilemap& tilem
     figures.gameControl = &g;
     figures.tileMap = &tilemap;
     figures.groundLayer = map.groundLayer;
-    const auto& finalRecord = RunContent::Get().tiles.biomes[2][L::kFinalBossCode];
+    const auto& finalRecord = GameContent::Get().tiles.biomes[2][L::kFinalBossCode];
     for (std::size_t boss = 0; boss < 6; ++boss) {
         const auto row = static_cast<int32_t>(20 * (boss + 1));
         Node* line = Ui::Box(bosses, "bossRow" + std::to_string(row), {0, 0}, {0, 0});
@@ -125,7 +125,7 @@ void BuildBossFigures(Node* grid, MapRender& map, GameControl& g, Tilemap& tilem
 }
 
 void BuildMap(Scene& scene, Node& root, MapRender& map, GameControl& g) {
-    const RunContent& content = RunContent::Get();
+    const GameContent& content = GameContent::Get();
     Node* bg = scene.Find("backgroundImage");
     // Cell (7, 0) sits centred on the faced cell's place; the grid moves under the hero.
     Vec2 origin = L::kFacedCell - Vec2(7.5f * L::kCell, 0.5f * L::kCell);
@@ -141,14 +141,12 @@ void BuildMap(Scene& scene, Node& root, MapRender& map, GameControl& g) {
     map.shadowLayer = 1;
     map.tileObjectParent = objects;
     content.tiles.ApplyTo(map, scene);
-    // Fighting tiles carry their enemy's record.
+    // Fighting tiles carry their enemy's record (every enemy named was checked at load).
     MapRender::Templates* lists[3] = {&map.prefabObjectArray, &map.prefabObjectArrayDesert,
                                       &map.prefabObjectArrayHell};
     for (std::size_t b = 0; b < 3; ++b)
-        for (std::size_t code = 0; code < content.tiles.biomes[b].size() && code < lists[b]->size();
-             ++code)
-            if (const auto& r = content.tiles.biomes[b][code];
-                !r.enemy.empty() && (*lists[b])[code])
+        for (std::size_t code = 0; code < content.tiles.biomes[b].size(); ++code)
+            if (const auto& r = content.tiles.biomes[b][code]; !r.enemy.empty())
                 content.enemies.Attach(*(*lists[b])[code], r.enemy);
     g.tileMap = &tilemap;
     g.shadowTileMap = &tilemap;
@@ -159,20 +157,20 @@ void BuildMap(Scene& scene, Node& root, MapRender& map, GameControl& g) {
 // Ghosts, the mimic and the smoke contents are templates kept by the scene; a cell that shows
 // one refers to the template itself.
 void BuildSpawns(Scene& scene, GameControl& g) {
-    const RunContent& c = RunContent::Get();
+    const GameContent& c = GameContent::Get();
     const char* biomes[3] = {"forest", "desert", "hell"};
-    auto make = [&scene](const std::string& name, const TileCatalogue::Record& r) {
+    auto make = [&scene, &c](const std::string& name, const TileCatalogue::Record& r) {
         Node& t = scene.AddTemplate(name);
-        TileCatalogue::Fill(t.Add<SingleTileProperties>(), r);
-        if (!r.enemy.empty()) RunContent::Get().enemies.Attach(t, r.enemy);
+        t.Add<SingleTileProperties>(r.tile);
+        if (!r.enemy.empty()) c.enemies.Attach(t, r.enemy);
         return &t;
     };
     // 0 forest grave ghost, 1 forest corpse ghost, 2 desert grave, 3 desert corpse, 4 mimic,
     // 5 hell grave, 6 hell corpse.
     g.enemySpawningObject.clear();
     for (const char* b : {"forest", "forest", "desert", "desert", "", "hell", "hell"})
-        g.enemySpawningObject.push_back(*b ? make(std::string("ghost.") + b, c.ghost)
-                                           : make("mimic", c.mimic));
+        g.enemySpawningObject.push_back(*b ? make(std::string("ghost.") + b, c.spawns.ghost)
+                                           : make("mimic", c.spawns.mimic));
     g.enemySpawningTiles = {"tile.forest.ghost", "tile.forest.ghost", "tile.forest.mimic"};
     g.utilityShadowsTiles = {"shadow.ghost", "shadow.ghost", "", "shadow.gold", "shadow.item"};
     std::vector<std::string>* grounds[3] = {&g.smokeSpawningTiles, &g.desertSmokeSpawningTiles,
@@ -182,7 +180,7 @@ void BuildSpawns(Scene& scene, GameControl& g) {
     std::vector<Node*>* objects[3] = {&g.smokeSpawningObject, &g.desertSmokeSpawningObject,
                                       &g.hellSmokeSpawningObject};
     for (int b = 0; b < 3; ++b)
-        for (int32_t code : c.smokeCodes[static_cast<std::size_t>(b)]) {
+        for (int32_t code : c.spawns.smokeCodes[static_cast<std::size_t>(b)]) {
             const auto& r =
                 c.tiles.biomes[static_cast<std::size_t>(b)][static_cast<std::size_t>(code)];
             grounds[b]->push_back(r.ground);
@@ -224,7 +222,9 @@ void GameScene::Build(Scene& scene) {
     auto& control = gm->Add<GameControl>();
     land.gameControl = &control;
     auto& map = Ui::Box(&root, "MapRender", {0, 0}, {0, 0})->Add<MapRender>();
-    RunContent::Get().heroes.ApplyTo(stats);
+    const GameContent& content = GameContent::Get();
+    content.heroes.ApplyTo(stats);
+    control.enemyLevelCaption = content.texts.enemyLevel;
     control.mapRender = &map;
     control.statsControler = &stats;
     stats.gameControl = &control;
@@ -258,7 +258,7 @@ bool GameScene::SetTile(Scene& scene, int x, int y, const std::string& id, std::
                    "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the map",
                false;
     int32_t biome = 0, code = 0;
-    const RunContent& c = RunContent::Get();
+    const GameContent& c = GameContent::Get();
     if (!c.FindTile(id, biome, code))
         return why = "no tile with the content id \"" + id + "\"", false;
     const auto& record =

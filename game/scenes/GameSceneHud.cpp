@@ -77,7 +77,8 @@ void BuildTileName(Node& root, GameControl& g) {
     Node* badge = Ui::Box(&root, "enemyLevelGui", {0, L::kBadgeHidden}, {260, 86});
     badge->anchor = Anchor::Top;  // tucked behind the HUD, wherever the window's top is
     g.enemyLevelImage = &badge->Add<Image>("ui.level.1");
-    g.enemyLevel = &Ui::Text(badge, "enemyLevel", "Lvl 1", {0, 2}, {240, 80}, 44, Ui::kInk);
+    g.enemyLevel =
+        &Ui::Text(badge, "enemyLevel", g.enemyLevelCaption + "1", {0, 2}, {240, 80}, 44, Ui::kInk);
     g.enemyLevel->bold = true;
     g.enemyLevelGui = badge;
     g.badgeShownY = L::kBadgeShown;

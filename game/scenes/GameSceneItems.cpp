@@ -1,7 +1,6 @@
 #include "game/scenes/GameSceneItems.h"
 
 #include <array>
-#include <memory>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -21,6 +20,7 @@
 #include "game/items/RarityItemDescibe.h"
 #include "game/items/UseItem.h"
 #include "game/run/StatsControler.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/Ui.h"
 
@@ -28,8 +28,6 @@ using namespace ember;
 namespace L = GameSceneLayout;
 
 namespace {
-
-std::unique_ptr<ItemCatalogue> gShared;
 
 constexpr float kSlot = 150;
 constexpr float kSlotStep = 170;
@@ -183,25 +181,8 @@ void PlaceFirstWeapons(Scene& scene, const ItemCatalogue& c, StatsControler& sta
 
 }  // namespace
 
-bool GameSceneItems::LoadShared(const std::string& contentDir, std::string& error) {
-    auto c = std::make_unique<ItemCatalogue>();
-    if (!ItemCatalogue::Load(contentDir + "/items.json", *c, error)) return false;
-    gShared = std::move(c);
-    return true;
-}
-
-const ItemCatalogue& GameSceneItems::Catalogue() {
-    if (!gShared) {
-        // Tests and tools that skip start-up still get the shipped content.
-        std::string error;
-        gShared = std::make_unique<ItemCatalogue>();
-        ItemCatalogue::Load(std::string(EMBER_CONTENT_DIR) + "/items.json", *gShared, error);
-    }
-    return *gShared;
-}
-
 void GameSceneItems::Build(Scene& scene, StatsControler& stats) {
-    const ItemCatalogue& c = Catalogue();
+    const ItemCatalogue& c = GameContent::Get().items;
     c.MakeTemplates(scene);
     Node& root = scene.Root();
     Node* manager = Ui::Box(&root, "InventoryManager", {0, 0}, {0, 0});

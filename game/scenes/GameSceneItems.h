@@ -5,7 +5,6 @@ namespace ember {
 class Scene;
 }
 class StatsControler;
-class ItemCatalogue;
 
 // The run screen's items: "InventoryManager" (inventory, equipment and the catalogues), the
 // inventory panel with its ten slots and the six equipment slots, the inventory button, and the
@@ -16,8 +15,4 @@ struct GameSceneItems {
     // The console's `give ID`: a copy of that item goes into the first free inventory slot, as
     // a found item would. False and why when there is no such item or no free slot.
     static bool Give(ember::Scene& scene, const std::string& id, std::string& why);
-
-    // The item content read at start-up; false and one line naming file, record and field.
-    static bool LoadShared(const std::string& contentDir, std::string& error);
-    static const ItemCatalogue& Catalogue();
 };

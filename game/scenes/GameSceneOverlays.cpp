@@ -11,6 +11,7 @@
 #include "game/run/MapRender.h"
 #include "game/run/ShowGameMenu.h"
 #include "game/run/StatsControler.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/Ui.h"
 
@@ -51,8 +52,9 @@ void MakeBanner(Node& root, StatsControler& s) {
                                      act.locationNameBlack);
     act.fadingObject = group("fadingObject", {0, 60}, 120, Ui::kGold, act.actText);
     act.fadingSubObject = group("fadingSubObject", {0, -50}, 60, Ui::kInk, act.locationName);
-    act.actText->text = act.actTextBlack->text = "ACT I";
-    act.locationName->text = act.locationNameBlack->text = "Whispering woods";
+    act.acts = GameContent::Get().texts.acts;
+    act.actText->text = act.actTextBlack->text = act.acts[0].act;
+    act.locationName->text = act.locationNameBlack->text = act.acts[0].land;
     act.actAudio = Ui::Sound(banner, "actAudio", "newQuest");
 }
 

@@ -10,12 +10,13 @@
 #include "engine/app/Paths.h"
 #include "engine/audio/Audio.h"
 #include "engine/console/Console.h"
+#include "engine/content/ContentError.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneItems.h"
 #include "game/scenes/ProfileNotice.h"
-#include "game/scenes/RunContent.h"
 #include "game/scenes/TitleScreen.h"
 #include "game/scenes/WidgetTestScene.h"
 
@@ -37,20 +38,20 @@ void GameSetup::Install(App& app) {
     app.RegisterScene("WidgetTest", WidgetTestScene::Build);
     app.RegisterScene("GameScene", GameScene::Build);
     app.onStarted = [&app] {
-        std::string error;
-        ProfileNotice::Texts notices;
-        // A bad content file stops the game before anything is shown, naming file and field.
-        if (!RunContent::LoadShared(Paths::Content(), error) ||
-            !GameSceneItems::LoadShared(Paths::Content(), error) ||
-            !ProfileNotice::LoadTexts(Paths::Content(), notices, error)) {
-            std::fprintf(stderr, "emberline: %s\n", error.c_str());
+        // A bad content file stops the game before anything is shown, naming file, record and
+        // field.
+        try {
+            GameContent::Install(LoadGameContent(Paths::Content(), Paths::Pictures()));
+            const GameContent& content = GameContent::Get();
+            Audio::Init(app.Config().headless, content.sounds, content.music, AudioCacheDir());
+        } catch (const ContentError& e) {
+            std::fprintf(stderr, "emberline: %s\n", e.what());
             std::exit(2);
         }
         gProfile = std::make_unique<ProfileStore>(app.Store());
         ProfileStore::SetCurrent(gProfile.get());
-        ProfileNotice::Install(app, notices);
+        ProfileNotice::Install(app, GameContent::Get().notices);
         Audio::soundVolumeProvider = [] { return ProfileStore::Current().readFloat(kSoundVolume); };
-        Audio::Init(app.Config().headless, Paths::Content(), AudioCacheDir());
     };
     app.onFrameEnd.push_back([](float dt) { Audio::Advance(dt); });
     app.onShutdown = [] {

@@ -1,9 +1,8 @@
 #include "game/scenes/ProfileNotice.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "engine/app/App.h"
+#include "engine/content/FieldReader.h"
+#include "engine/content/LoadJson.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,23 +16,21 @@ constexpr Vec2 kBannerAt = {0, 820};
 constexpr Vec2 kBannerSize = {1000, 170};
 }  // namespace
 
-bool ProfileNotice::LoadTexts(const std::string& contentDir, Texts& out, std::string& error) {
-    std::ifstream in(contentDir + "/notices.json");
-    if (!in) return error = "notices.json: cannot be read", false;
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (!j.is_object()) return error = "notices.json: is not valid JSON", false;
-    auto profile = j.find("profile");
-    if (profile == j.end() || !profile->is_object())
-        return error = "notices.json: field \"profile\": needs an object of texts", false;
+ProfileNotice::Texts ProfileNotice::LoadTexts(const std::string& path) {
+    return ReadTexts(LoadJson(path), path);
+}
+
+ProfileNotice::Texts ProfileNotice::ReadTexts(const nlohmann::json& doc, const std::string& file) {
+    FieldReader top(doc, file, "");
+    FieldReader profile = top.Inner(top.Get("profile"), "profile");
+    Texts out;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        auto text = profile->find(kFields[i]);
-        if (text == profile->end() || !text->is_string() || text->get<std::string>().empty())
-            return error = std::string("notices.json: profile: field \"") + kFields[i] +
-                           "\": needs a text",
-                   false;
-        out[i] = text->get<std::string>();
+        out[i] = profile.String(kFields[i]);
+        if (out[i].empty()) profile.Fail(kFields[i], "needs a text");
     }
-    return true;
+    profile.Finish();
+    top.Finish();
+    return out;
 }
 
 void ProfileNotice::Install(App& app, const Texts& texts) {

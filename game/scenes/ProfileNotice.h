@@ -6,6 +6,8 @@
 #include <deque>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -20,8 +22,10 @@ class ProfileNotice : public ember::Behaviour {
     EMBER_FIELDS(ProfileNotice, message, showing, shownFor)
     // The player's words for each StoreNotice, in its order.
     using Texts = std::array<std::string, 4>;
-    // Reads content/notices.json; false with a line naming file and field.
-    static bool LoadTexts(const std::string& contentDir, Texts& out, std::string& error);
+    // The texts of content/notices.json; both throw ember::ContentError naming file, record
+    // and field.
+    static Texts LoadTexts(const std::string& path);
+    static Texts ReadTexts(const nlohmann::json& doc, const std::string& file);
     // Builds the banner among the objects kept across scenes of `app`.
     static void Install(ember::App& app, const Texts& texts);
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "game/profile/ProfileStore.h"
 #include "game/scenes/Breathe.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/QuitPrompt.h"
-#include "game/scenes/RunContent.h"
 #include "game/scenes/Ui.h"
 
 using namespace ember;
@@ -60,7 +60,7 @@ void TitleScreen::BuildQuitPrompt(Node& root) {
 
 void TitleScreen::StartRun(int heroClass) {
     ProfileStore& p = ProfileStore::Current();
-    if (const HeroClassEntry* h = RunContent::Get().heroes.Find(heroClass)) {
+    if (const HeroClassEntry* h = GameContent::Get().heroes.Find(heroClass)) {
         p.writeInt(kSelectedCharacter, heroClass);
         p.writeInt(kStrSaved, h->strength);
         p.writeInt(kVitSaved, h->vitality);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioContentError.h"
 #include "engine/audio/MusicBook.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/content/ContentError.h"
 
 using namespace ember;
 
@@ -11,7 +11,7 @@ namespace {
 std::string SoundError(const char* sounds) {
     try {
         SoundBank::Parse(nlohmann::json::parse(sounds), "sounds.json");
-    } catch (const AudioContentError& e) {
+    } catch (const ContentError& e) {
         return e.what();
     }
     return "accepted";
@@ -23,7 +23,7 @@ std::string MusicError(const char* tracks) {
                       std::string(tracks) + "}";
     try {
         MusicBook::Parse(nlohmann::json::parse(doc), "music.json");
-    } catch (const AudioContentError& e) {
+    } catch (const ContentError& e) {
         return e.what();
     }
     return "accepted";
@@ -60,7 +60,7 @@ TEST(BadAudioContent, NamesTheFileTheRecordAndTheField) {
          "track 'menu', voice 1: field 'notes': lasts 0 bars and 36 ticks, which does not repeat"},
         {MusicError(
              R"({"menu": {"bpm": 90, "bars": 1, "voices": [{"instrument": "pluck", "notes": "C4 | D4"}]}})"),
-         "track 'menu', voice 1: bar line in the middle of a bar at character 4 of the notes"},
+         "track 'menu', voice 1: field 'notes': bar line in the middle of a bar at character 4"},
         {MusicError(
              R"({"menu": {"bars": 1, "voices": [{"instrument": "pluck", "notes": "C4:8"}]}})"),
          "music.json: track 'menu': field 'bpm': is missing"},

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioContentError.h"
 #include "engine/audio/NotePattern.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/FieldReader.h"
 
 using namespace ember;
 
 namespace {
 
 constexpr int64_t kEighth = 12, kBar = 96;
+
+// The voice record the notes belong to, which errors name.
+const nlohmann::json kVoiceObject = nlohmann::json::object();
+const FieldReader kVoice(kVoiceObject, "music.json", "track 'x', voice 2");
 
 // "tick:length:key,key:velocity" for each event, to compare patterns at a glance.
 std::string Show(const NotePattern& p) {
@@ -39,7 +44,7 @@ TEST(NotePattern, ReadsNotesRestsTiesChordsHitsAndGroups) {
         {"r:8 | C-1 G9", "96:12:0 108:12:127 | 120"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Show(NotePattern::Parse(c.text, kEighth, kBar, "t")), c.expected) << c.text;
+        EXPECT_EQ(Show(NotePattern::Parse(c.text, kEighth, kBar, kVoice)), c.expected) << c.text;
 }
 
 TEST(NotePattern, RefusesWhatIsNotMusicWithItsPlace) {
@@ -47,22 +52,23 @@ TEST(NotePattern, RefusesWhatIsNotMusicWithItsPlace) {
                          "C4:3 | D4", "(C4)*0", "[]",   "C10",    "C4 ~"};
     for (const char* text : bad) {
         try {
-            NotePattern::Parse(text, kEighth, kBar, "music.json: track 'x', voice 2");
+            NotePattern::Parse(text, kEighth, kBar, kVoice);
             ADD_FAILURE() << "accepted: " << text;
-        } catch (const AudioContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("track 'x', voice 2"), std::string::npos);
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("track 'x', voice 2: field 'notes'"),
+                      std::string::npos);
             EXPECT_NE(std::string(e.what()).find("at character"), std::string::npos) << e.what();
         }
     }
 }
 
 TEST(NotePattern, NoteValuesAndKeyNames) {
-    EXPECT_EQ(NotePattern::UnitTicks("1/4", "t"), 24);
-    EXPECT_EQ(NotePattern::UnitTicks("1/16", "t"), 6);
-    EXPECT_EQ(NotePattern::UnitTicks("1/12", "t"), 8);
-    EXPECT_EQ(NotePattern::UnitTicks("3/8", "t"), 36);
-    EXPECT_THROW(NotePattern::UnitTicks("1/7", "t"), AudioContentError);
-    EXPECT_THROW(NotePattern::UnitTicks("eighth", "t"), AudioContentError);
+    EXPECT_EQ(NotePattern::UnitTicks("1/4", kVoice), 24);
+    EXPECT_EQ(NotePattern::UnitTicks("1/16", kVoice), 6);
+    EXPECT_EQ(NotePattern::UnitTicks("1/12", kVoice), 8);
+    EXPECT_EQ(NotePattern::UnitTicks("3/8", kVoice), 36);
+    EXPECT_THROW(NotePattern::UnitTicks("1/7", kVoice), ContentError);
+    EXPECT_THROW(NotePattern::UnitTicks("eighth", kVoice), ContentError);
     EXPECT_EQ(NotePattern::KeyNumber("A4"), 69);
     EXPECT_EQ(NotePattern::KeyNumber("C4"), 60);
     EXPECT_EQ(NotePattern::KeyNumber("F#3"), 54);

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/audio/ContentReader.h"
 #include "engine/audio/Envelope.h"
 #include "engine/audio/Oscillator.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/content/FieldReader.h"
 
 using namespace ember;
 

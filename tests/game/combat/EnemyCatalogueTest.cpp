@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentError.h"
 #include "engine/scene/Node.h"
 #include "game/combat/EnemyPrefabStats.h"
 
@@ -30,9 +31,7 @@ void CollectEnemyIds(const nlohmann::json& j, std::set<std::string>& out) {
 }
 
 TEST(EnemyCatalogue, ShippedFileHasARecordForEveryEnemyTheTilesName) {
-    EnemyCatalogue cat;
-    std::string error;
-    ASSERT_TRUE(EnemyCatalogue::Load(kContent + "/enemies.json", cat, error)) << error;
+    const EnemyCatalogue cat = EnemyCatalogue::Load(kContent + "/enemies.json");
     std::set<std::string> ids;
     for (const char* file : {"/tiles.json", "/spawns.json"}) {
         std::ifstream in(kContent + file);
@@ -42,15 +41,15 @@ TEST(EnemyCatalogue, ShippedFileHasARecordForEveryEnemyTheTilesName) {
     for (const std::string& id : ids) EXPECT_NE(cat.Find(id), nullptr) << id;
     int bosses = 0;
     for (const auto& [id, r] : cat.records) {
-        EXPECT_EQ(r.isEnemyBoss, id.rfind("boss.", 0) == 0) << id;
-        bosses += r.isEnemyBoss ? 1 : 0;
+        EXPECT_EQ(r.stats.isEnemyBoss, id.rfind("boss.", 0) == 0) << id;
+        bosses += r.stats.isEnemyBoss ? 1 : 0;
     }
     EXPECT_EQ(bosses, 9);
     const EnemyCatalogue::Record* final = cat.Find("boss.astaroth");
     ASSERT_NE(final, nullptr);
     for (const auto& [id, r] : cat.records) {
         if (id != "boss.astaroth") {
-            EXPECT_LT(r.enemyHealth, final->enemyHealth) << id;
+            EXPECT_LT(r.stats.enemyHealth, final->stats.enemyHealth) << id;
         }
     }
 }
@@ -63,47 +62,59 @@ TEST(EnemyCatalogue, BadRecordsNameFileRecordAndField) {
         std::string record, expected;
     };
     const std::vector<Case> cases{
-        {"{" + good + "}", "enemies.json: enemy \"wolf\": field \"isEnemyBoss\" is missing"},
-        {"{" + good + R"(, "isEnemyBoss": 1})", "field \"isEnemyBoss\" must be true or false"},
+        {"{" + good + "}", "enemies.json: enemy 'wolf': field 'isEnemyBoss': is missing"},
+        {"{" + good + R"(, "isEnemyBoss": 1})", "field 'isEnemyBoss': expected true or false"},
         {"{" + good + R"(, "isEnemyBoss": false, "speed": 2})",
-         "field \"speed\" is not an enemy field"},
+         "field 'speed': is not a known field"},
+        {"{" + good + R"(, "isEnemyBoss": false, "_note": "a note", "killCounter": "wolfKill"})",
+         ""},
         {R"({"enemyLevel": 9, "enemyHealth": 10, "enemyArmor": 0, "enemyMResist": 0,
            "lowEnemyDamage": 1, "highEnemyDamage": 2, "xpReward": 3, "isMagicAttack": false,
            "isEnemyBoss": false})",
-         "field \"enemyLevel\" is not 1 to 8"},
+         "field 'enemyLevel': 9 is outside 1 to 8"},
         {R"({"enemyLevel": 1, "enemyHealth": 10.5, "enemyArmor": 0, "enemyMResist": 0,
            "lowEnemyDamage": 1, "highEnemyDamage": 2, "xpReward": 3, "isMagicAttack": false,
            "isEnemyBoss": false})",
-         "field \"enemyHealth\" must be a whole number"},
+         "field 'enemyHealth': expected a whole number"},
         {R"({"enemyLevel": 1, "enemyHealth": 10, "enemyArmor": 0, "enemyMResist": 0,
            "lowEnemyDamage": 4, "highEnemyDamage": 2, "xpReward": 3, "isMagicAttack": false,
            "isEnemyBoss": false})",
-         "field \"highEnemyDamage\" is below lowEnemyDamage"},
+         "field 'highEnemyDamage': is below lowEnemyDamage"},
+        {"{" + good + R"(, "isEnemyBoss": false, "killCounter": "wolfKills"})",
+         "field 'killCounter': \"wolfKills\" is not a kill counter of the hero"},
+        {"{" + good + R"(, "isEnemyBoss": false, "killCounter": "goblinsKill"})",
+         "field 'achievementCounter': a victory counted by goblinsKill raises \"goblinAch\""},
+        {"{" + good +
+             R"(, "isEnemyBoss": false, "killCounter": "goblinsKill", "achievementCounter": "goblinsAch"})",
+         "field 'achievementCounter': \"goblinsAch\" is not an int key of the profile"},
+        {"{" + good + R"(, "isEnemyBoss": true})",
+         "field 'slayerFlag': a boss needs its flag in slayerAch"},
+        {"{" + good + R"(, "isEnemyBoss": false, "slayerFlag": 2})",
+         "field 'slayerFlag': only a boss has a flag in slayerAch"},
     };
     for (const Case& c : cases) {
-        EnemyCatalogue cat;
-        std::string error;
-        std::string text = R"({"enemies": {"wolf": )" + c.record + "}}";
-        EXPECT_FALSE(EnemyCatalogue::Parse(text, "enemies.json", cat, error)) << c.expected;
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-        EXPECT_EQ(error.rfind("enemies.json: enemy \"wolf\"", 0), 0u) << error;
+        const std::string text = R"({"enemies": {"wolf": )" + c.record + "}}";
+        try {
+            const EnemyCatalogue cat =
+                EnemyCatalogue::Read(nlohmann::json::parse(text), "enemies.json");
+            EXPECT_EQ(c.expected, "") << "accepted";
+            EXPECT_EQ(cat.Find("wolf")->killCounter, "wolfKill");
+        } catch (const ember::ContentError& e) {
+            const std::string error = e.what();
+            EXPECT_NE(c.expected, "") << error;
+            EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+            EXPECT_EQ(error.rfind("enemies.json: enemy 'wolf': field '", 0), 0u) << error;
+        }
     }
-    EnemyCatalogue cat;
-    std::string error;
-    EXPECT_FALSE(EnemyCatalogue::Parse("{\"enemies\": [", "enemies.json", cat, error));
-    EXPECT_EQ(error, "enemies.json: is not valid JSON");
 }
 
 TEST(EnemyCatalogue, AttachGivesTheTemplateItsRecordOnce) {
-    EnemyCatalogue cat;
-    std::string error;
-    ASSERT_TRUE(EnemyCatalogue::Parse(
-        R"({"enemies": {"ghost": {"enemyLevel": 3, "enemyHealth": 16, "enemyArmor": 1,
+    const EnemyCatalogue cat = EnemyCatalogue::Read(
+        nlohmann::json::parse(
+            R"({"enemies": {"ghost": {"enemyLevel": 3, "enemyHealth": 16, "enemyArmor": 1,
             "enemyMResist": 2, "lowEnemyDamage": 2, "highEnemyDamage": 4, "xpReward": 6,
-            "isMagicAttack": true, "isEnemyBoss": false}}})",
-        "enemies.json", cat, error))
-        << error;
+            "isMagicAttack": true, "isEnemyBoss": false}}})"),
+        "enemies.json");
     ember::Node tile("ghost");
     tile.Add<EnemyPrefabStats>().enemyHealth = 99;
     EXPECT_FALSE(cat.Attach(tile, "wolf"));

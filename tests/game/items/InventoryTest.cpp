@@ -19,7 +19,7 @@ std::string IdIn(const ember::Node* slot) {
 }
 
 TEST(LegendaryLock, LockedUnlessTheUpgradeIsBought) {
-    const ItemCatalogue& c = GameSceneItems::Catalogue();
+    const ItemCatalogue& c = UseShippedContent().items;
     const auto& k = c.catalogues;
     for (int32_t bought : {0, 1}) {
         // "legendaryUp" absent, or bought.

@@ -11,15 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/ContentError.h"
+
 namespace {
 
 const std::string kItemsPath = std::string(EMBER_CONTENT_DIR) + "/items.json";
 
 ItemCatalogue Shipped() {
-    ItemCatalogue c;
-    std::string error;
-    EXPECT_TRUE(ItemCatalogue::Load(kItemsPath, c, error)) << error;
-    return c;
+    return ItemCatalogue::Load(kItemsPath);
 }
 
 int32_t Rarity(const ItemCatalogue& c, const std::string& id) {
@@ -120,9 +119,10 @@ TEST(ItemCatalogue, BadFileNamesFileRecordAndField) {
         {[](auto& j) { j["items"][2]["itemRarity"] = 3; },
          "bad.json: items[2] (broad-sword): field 'itemRarity': 3 is outside 0 to 2"},
         {[](auto& j) { j["catalogues"]["shopArmor"][0] = "excalibur"; },
-         "bad.json: catalogues.shopArmor[0]: \"excalibur\" is not an item of the file"},
+         "bad.json: catalogues: field 'shopArmor': entry 0, \"excalibur\", is not an item of the "
+         "file"},
         {[](auto& j) { j["catalogues"]["goldenItemHolder"].erase(0); },
-         "bad.json: catalogues.goldenItemHolder: has 21 entries, needs at least 22"},
+         "bad.json: catalogues: field 'goldenItemHolder': has 21 entries, needs at least 22"},
         {[](auto& j) { j["startingItemArray"][3] = "bread"; },
          "bad.json: field 'startingItemArray': entry 3 must be worn in the ring or amulet slot "
          "(5)"},
@@ -132,10 +132,12 @@ TEST(ItemCatalogue, BadFileNamesFileRecordAndField) {
     for (const Case& c : cases) {
         nlohmann::json j = shipped;
         c.edit(j);
-        ItemCatalogue out;
-        std::string error;
-        EXPECT_FALSE(ItemCatalogue::Parse(j.dump(), "bad.json", out, error));
-        EXPECT_EQ(error, c.message);
+        try {
+            ItemCatalogue::Read(j, "bad.json");
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const ember::ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
     }
 }
 

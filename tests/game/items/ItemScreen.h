@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/game/ShippedContent.h"
 #include "tests/game/TestSupport.h"
 // A small run screen for the item tests: the hero record and the run driver on "GameManager",
 // the items built around them, and a profile that lives in memory only.
@@ -29,6 +30,7 @@ struct ItemScreen {
 
     // Profile keys must be written before Build when the test is about the start of a run.
     void Build() {
+        UseShippedContent();
         control.statsControler = &stats;
         stats.gameControl = &control;
         GameSceneItems::Build(scene, stats);

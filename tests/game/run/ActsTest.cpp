@@ -27,6 +27,9 @@ TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
         for (int i = 0; i < 4; ++i) labels[i] = &scene.Root().AddChild(names[i])->Add<Label>();
         act.actText = labels[0], act.actTextBlack = labels[1];
         act.locationName = labels[2], act.locationNameBlack = labels[3];
+        act.acts = {{{"ACT I", "Whispering woods"},
+                     {"ACT II", "Shifting sands"},
+                     {"ACT III", "Howling hell"}}};
         stats.actTextScript = &act;
         stats.questLogScript = &log;
         scene.Tick();

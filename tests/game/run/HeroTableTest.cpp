@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/ContentError.h"
+#include "engine/content/LoadJson.h"
 #include "game/profile/ProfileKeys.h"
 
 namespace {
@@ -53,11 +55,11 @@ TEST(HeroTable, BadFileNamesFileRecordAndField) {
         {[](auto& j) { j["heroes"][5]["skinKey"] = "knightSkin"; },
          "bad.json: heroes[5]: field 'skinKey': \"knightSkin\" is already"},
         {[](auto& j) { j["record"]["xpNeededToLvlUp"][2] = 0; },
-         "bad.json: record: field 'xpNeededToLvlUp': entry 2 is not a whole number above 0"},
+         "bad.json: record: field 'xpNeededToLvlUp': entry 2 is not a whole number from 1 to"},
         {[](auto& j) { j["record"]["healthStats"] = 0; },
-         "bad.json: record: field 'healthStats': is out of range"},
+         "bad.json: record: field 'healthStats': 0 is outside 0.001 to 1e+06"},
         {[](auto& j) { j["record"]["armor"] = "1"; },
-         "bad.json: record: field 'armor': expected an integer"},
+         "bad.json: record: field 'armor': expected a whole number"},
         {[](auto& j) { j["heroes"].erase(7); }, "bad.json: field 'heroes': expected a list of 8"},
     };
     for (const Case& c : cases) {
@@ -65,9 +67,9 @@ TEST(HeroTable, BadFileNamesFileRecordAndField) {
         nlohmann::json j = ShippedJson();
         c.edit(j);
         try {
-            HeroTable::Parse(j.dump(), "bad.json");
+            HeroTable::Read(j, "bad.json");
             ADD_FAILURE() << "accepted";
-        } catch (const HeroTableError& e) {
+        } catch (const ember::ContentError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
         }
     }
@@ -78,17 +80,20 @@ TEST(HeroTable, UnreadableOrBrokenFileNamesTheFile) {
         {
             try {
                 HeroTable::Load("/nonexistent/heroes.json");
-            } catch (const HeroTableError& e) {
+            } catch (const ember::ContentError& e) {
                 EXPECT_STREQ(e.what(), "/nonexistent/heroes.json: cannot be read");
                 throw;
             }
         },
-        HeroTableError);
+        ember::ContentError);
     try {
-        HeroTable::Parse("{\"record\": ", "cut.json");
+        HeroTable::Read(ember::ParseJson("{\"record\": ", "cut.json"), "cut.json");
         ADD_FAILURE() << "accepted";
-    } catch (const HeroTableError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("cut.json: not valid JSON", 0), 0u) << e.what();
+    } catch (const ember::ContentError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(
+                      "cut.json: not valid JSON: parse error at line 1, column 12", 0),
+                  0u)
+            << e.what();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentError.h"
 #include "game/run/TileCatalogue.h"
 
 namespace {
@@ -24,24 +25,22 @@ json ShippedTiles() {
 }
 
 TEST(MapRenderContentTest, ShippedTilesLoadWithEveryCodeOfEveryBiome) {
-    TileCatalogue c;
-    std::string error;
-    ASSERT_TRUE(TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json", c, error)) << error;
+    const TileCatalogue c = TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json");
     for (const auto& biome : c.biomes) {
         ASSERT_EQ(biome.size(), 35u);
         // The codes whose handling the map fixes must be the kinds it expects.
-        EXPECT_TRUE(biome[11].isObjectTrap);
-        EXPECT_EQ(biome[13].typeOfTile, 4);
-        EXPECT_EQ(biome[14].typeOfTile, 4);
-        EXPECT_TRUE(biome[17].isObjectGrave);
-        EXPECT_EQ(biome[26].name, "Merchant");
-        EXPECT_TRUE(biome[27].isTome);
-        EXPECT_EQ(biome[28].name, "Shop");
+        EXPECT_TRUE(biome[11].tile.isObjectTrap);
+        EXPECT_EQ(biome[13].tile.typeOfTile, 4);
+        EXPECT_EQ(biome[14].tile.typeOfTile, 4);
+        EXPECT_TRUE(biome[17].tile.isObjectGrave);
+        EXPECT_EQ(biome[26].tile.tileName, "Merchant");
+        EXPECT_TRUE(biome[27].tile.isTome);
+        EXPECT_EQ(biome[28].tile.tileName, "Shop");
     }
-    EXPECT_EQ(c.grocer.name, "Grocer");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.shrines[i].shrineType, i + 1);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(c.books[i].bookType, i);
-    for (int code : c.easyTiles) EXPECT_EQ(c.biomes[0][code].typeOfTile, 1) << code;
+    EXPECT_EQ(c.grocer.tile.tileName, "Grocer");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.shrines[i].tile.shrineType, i + 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(c.books[i].tile.bookType, i);
+    for (int code : c.easyTiles) EXPECT_EQ(c.biomes[0][code].tile.typeOfTile, 1) << code;
 }
 
 // A name the pictures do not know draws nothing: the map would show holes.
@@ -49,9 +48,7 @@ TEST(MapRenderContentTest, EveryTilePictureExists) {
     std::ifstream in(EMBER_ASSETS_DIR "/pictures/index.json");
     ASSERT_TRUE(in) << "the pictures are built with the engine";
     const json index = json::parse(in);
-    TileCatalogue c;
-    std::string error;
-    ASSERT_TRUE(TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json", c, error)) << error;
+    const TileCatalogue c = TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json");
     std::vector<std::string> names(c.graves.begin(), c.graves.end());
     names.insert(names.end(), c.merchantPictures.begin(), c.merchantPictures.end());
     names.insert(names.end(), c.shrinePictures.begin(), c.shrinePictures.end());
@@ -78,43 +75,45 @@ TEST(MapRenderContentTest, BadFileNamesFileRecordAndField) {
     };
     const Case cases[] = {
         {"missing field", [](json& j) { j["forest"][3].erase("ground"); },
-         "tiles.json: forest[3]: field \"ground\": is missing"},
+         "tiles.json: forest[3]: field 'ground': is missing"},
         {"wrong type", [](json& j) { j["desert"][5]["health"] = "five"; },
-         "tiles.json: desert[5]: field \"health\": is not an integer"},
+         "tiles.json: desert[5]: field 'health': expected a whole number"},
         {"misspelt field", [](json& j) { j["hell"][9]["glod"] = 5; },
-         "tiles.json: hell[9]: field \"glod\": is not a known field"},
+         "tiles.json: hell[9]: field 'glod': is not a known field"},
         {"moved record", [](json& j) { j["forest"][7]["code"] = 8; },
-         "tiles.json: forest[7]: field \"code\": is 8, expected 7"},
+         "tiles.json: forest[7]: field 'code': is 8, expected 7"},
         {"button out of range", [](json& j) { j["forest"][0]["typeOfTile"] = 9; },
-         "tiles.json: forest[0]: field \"typeOfTile\": is not 1 to 4"},
+         "tiles.json: forest[0]: field 'typeOfTile': 9 is outside 1 to 4"},
         {"short biome", [](json& j) { j["hell"].erase(34); },
-         "tiles.json: hell: must be a list of 35"},
+         "tiles.json: field 'hell': expected a list of 35"},
         {"grave count", [](json& j) { j["graves"].erase(0); },
-         "tiles.json: graves: must be a list of 9"},
+         "tiles.json: field 'graves': expected a list of 9"},
         {"shrine tile", [](json& j) { j["shrines"][2]["tile"]["isTome"] = 1; },
-         "tiles.json: shrines[2].tile: field \"isTome\": is not true or false"},
+         "tiles.json: shrines[2].tile: field 'isTome': expected true or false"},
         {"easy code", [](json& j) { j["easyTiles"][1] = 28; },
-         "tiles.json: easyTiles[1]: is not a map code from 0 to 27"},
+         "tiles.json: field 'easyTiles': entry 1 is not a whole number from 0 to 27"},
         {"missing list", [](json& j) { j.erase("hellBosses"); },
-         "tiles.json: field \"hellBosses\": is missing"},
+         "tiles.json: field 'hellBosses': is missing"},
         {"stray top field", [](json& j) { j["extra"] = 1; },
-         "tiles.json: field \"extra\": is not a known field"},
+         "tiles.json: field 'extra': is not a known field"},
     };
     const json shipped = ShippedTiles();
     for (const Case& c : cases) {
         json spoilt = shipped;
         c.spoil(spoilt);
-        TileCatalogue out;
-        std::string error;
-        EXPECT_FALSE(TileCatalogue::Parse(spoilt.dump(), "tiles.json", out, error)) << c.what;
-        EXPECT_EQ(error, c.error) << c.what;
+        try {
+            TileCatalogue::Read(spoilt, "tiles.json");
+            ADD_FAILURE() << "accepted: " << c.what;
+        } catch (const ember::ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error) << c.what;
+        }
     }
-    TileCatalogue out;
-    std::string error;
-    EXPECT_FALSE(TileCatalogue::Parse("{ not json", "tiles.json", out, error));
-    EXPECT_EQ(error, "tiles.json: is not a JSON object");
-    EXPECT_FALSE(TileCatalogue::Load("/nonexistent/tiles.json", out, error));
-    EXPECT_EQ(error, "tiles.json: cannot be read (/nonexistent/tiles.json)");
+    try {
+        TileCatalogue::Load("/nonexistent/tiles.json");
+        ADD_FAILURE() << "a missing file was accepted";
+    } catch (const ember::ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), "/nonexistent/tiles.json: cannot be read");
+    }
 }
 
 }  // namespace

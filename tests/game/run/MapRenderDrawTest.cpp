@@ -35,11 +35,7 @@ int IndexOf(const std::array<std::string, N>& list, const std::string& picture) 
 
 class MapRenderDrawTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json", catalogue, error))
-            << error;
-    }
+    void SetUp() override { catalogue = TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json"); }
 
     // A run screen's map made the way the scene builds it, started by its first frame.
     void StartMap(uint64_t seed) {
@@ -76,29 +72,29 @@ std::string CheckCell(const TileCatalogue& cat, const MapRender& m, const ember:
     if (code == MapRender::kGraveCode) {
         const int g = IndexOf(cat.graves, *ground);
         EXPECT_EQ(g / 3, GraveBiomeOfRow(y)) << *ground << " in row " << y;
-        EXPECT_EQ(tile->tileName, record.name);
+        EXPECT_EQ(tile->tileName, record.tile.tileName);
         return "grave" + std::to_string(g / 3);
     }
     if (code == MapRender::kMerchantCode) {
         const int b = IndexOf(cat.merchantPictures, *ground);
         EXPECT_GE(b, 0) << *ground;
-        EXPECT_EQ(tile->tileName, b == 1 ? cat.grocer.name : record.name);
+        EXPECT_EQ(tile->tileName, b == 1 ? cat.grocer.tile.tileName : record.tile.tileName);
         return b == 1 ? "grocer" : "merchant";
     }
     if (code == MapRender::kShrineCode) {
         const int s = IndexOf(cat.shrinePictures, *ground);
         EXPECT_GE(s, 0) << *ground;
-        EXPECT_EQ(tile->shrineType, cat.shrines[s].shrineType);
+        EXPECT_EQ(tile->shrineType, cat.shrines[s].tile.shrineType);
         return "shrine" + std::to_string(s);
     }
     if (code == MapRender::kBookCode) {
         const int k = IndexOf(cat.bookPictures, *ground);
         EXPECT_GE(k, 0) << *ground;
-        EXPECT_EQ(tile->bookType, cat.books[k].bookType);
+        EXPECT_EQ(tile->bookType, cat.books[k].tile.bookType);
         return "book" + std::to_string(k);
     }
     EXPECT_EQ(*ground, record.ground) << "code " << code << " at " << x << "," << y;
-    EXPECT_EQ(tile->tileName, record.name) << "code " << code << " at " << x << "," << y;
+    EXPECT_EQ(tile->tileName, record.tile.tileName) << "code " << code << " at " << x << "," << y;
     const std::string* shadow = tm.CellAt(m.shadowLayer, x, y);
     EXPECT_EQ(shadow ? *shadow : std::string(), record.shadow);
     return "";

@@ -14,9 +14,7 @@ using namespace ember;
 
 TEST(ProfileNotice, ADamagedProfileIsToldOnScreenOnceInThePlayersWords) {
     StartHeadlessGame();
-    ProfileNotice::Texts texts;
-    std::string error;
-    ASSERT_TRUE(ProfileNotice::LoadTexts(EMBER_CONTENT_DIR, texts, error)) << error;
+    const ProfileNotice::Texts texts = ProfileNotice::LoadTexts(EMBER_CONTENT_DIR "/notices.json");
 
     KeyValueStore& store = App::Get().Store();
     const std::string playing = store.Path();

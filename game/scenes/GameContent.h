@@ -1,0 +1,45 @@
+#pragma once
+// Everything the game reads from content/, loaded once at start by LoadGameContent: the hero
+// table, tiles, enemies, what rises out of tiles, items, the run's texts, the profile notices,
+// sounds and music.
+#include <memory>
+#include <string>
+
+#include "engine/audio/MusicBook.h"
+#include "engine/audio/SoundBank.h"
+#include "game/combat/EnemyCatalogue.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/run/HeroTable.h"
+#include "game/run/RunTexts.h"
+#include "game/run/SpawnTable.h"
+#include "game/run/TileCatalogue.h"
+#include "game/scenes/ProfileNotice.h"
+
+struct GameContent {
+    HeroTable heroes;
+    TileCatalogue tiles;
+    EnemyCatalogue enemies;
+    SpawnTable spawns;
+    ItemCatalogue items;
+    RunTexts texts;
+    ProfileNotice::Texts notices;
+    ember::SoundBank sounds;
+    ember::MusicBook music;
+
+    // The content the game loaded at start; using it before Install is a fault of the program
+    // and throws std::logic_error.
+    static const GameContent& Get();
+    static void Install(std::unique_ptr<const GameContent> content);
+
+    // "forest.wolf", "desert.grave", "boss.astaroth": the stable name of a tile of the catalogue.
+    static std::string ContentId(int32_t biome, const TileCatalogue::Record& r);
+    // Biome and code of a content id; false when there is none.
+    bool FindTile(const std::string& id, int32_t& biome, int32_t& code) const;
+};
+
+// Loads every file of contentDir and checks what the files say of each other (the enemies tiles
+// and spawns name, the tiles spawns name, the pictures of tiles and items in the pictures built
+// into picturesDir, the names the game's rules know). Throws ember::ContentError, whose message
+// is the one line naming file, record and field.
+std::unique_ptr<GameContent> LoadGameContent(const std::string& contentDir,
+                                             const std::string& picturesDir);

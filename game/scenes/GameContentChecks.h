@@ -1,0 +1,38 @@
+#pragma once
+// What the content files say of each other, checked once when the game's content is loaded:
+// every enemy a tile or a spawn names exists, victories are counted by the names combat knows,
+// a smoke's contents are announced as what they are, the names the run's rules know are the
+// names of tiles and items, and every picture named is one the game has. Each check throws
+// ember::ContentError naming file, record and field.
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+struct GameContent;
+
+class GameContentChecks {
+  public:
+    // Where each content file of a folder is.
+    struct Files {
+        explicit Files(const std::string& dir);
+        std::string heroes, tiles, enemies, spawns, items, texts, notices, sounds, music;
+    };
+
+    GameContentChecks(const GameContent& content, const Files& files);
+
+    void EnemiesExist() const;
+    void CountedByName() const;
+    void SmokeContents() const;
+    void NamedTilesAndItems() const;
+    // `index` is the built pictures' index: an object keyed by picture name.
+    void Pictures(const nlohmann::json& index) const;
+
+  private:
+    template <class Visit>
+    void ForEachTile(Visit visit) const;
+
+    const GameContent& c_;
+    const Files& files_;
+};
+
+using GameContentFiles = GameContentChecks::Files;
