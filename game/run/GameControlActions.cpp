@@ -56,6 +56,8 @@ void GameControl::GoAction() {
     }
     if (statsControler) statsControler->UpdateAllStats();
     Show(hideButtons, true);
+    // A hero the tile killed (a trap) stays where he fell: no step, no point of score.
+    if (statsControler && statsControler->healthStats <= 0) return;
     ActOnTile(*rec);
 }
 

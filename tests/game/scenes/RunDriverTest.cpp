@@ -403,9 +403,14 @@ TEST_F(RunDriverTest, ATrapCanEndTheRun) {
     Tile(7, 0, "forest.spikes");
     stats->healthStats = 2;
     int32_t fearless = ProfileStore::Current().readInt("fearlessAch");
+    const int32_t score = stats->scoreStats;
     control->GoAction();
+    Frames(60);
     EXPECT_GT(ProfileStore::Current().readInt("fearlessAch"), fearless);
     EXPECT_TRUE(stats->gameOverRequested);
+    // The fallen hero does not walk on.
+    EXPECT_EQ(control->playerRow, 0);
+    EXPECT_EQ(stats->scoreStats, score);
 }
 
 }  // namespace
