@@ -30,18 +30,15 @@ void FieldReader::Fail(std::string_view key, const std::string& why) const {
     throw ContentError(file_, record_, std::string(key), why);
 }
 
-void FieldReader::Use(std::string_view key) {
-    if (std::find(used_.begin(), used_.end(), key) == used_.end()) used_.emplace_back(key);
-}
-
 bool FieldReader::Has(std::string_view key) const {
     return object_.find(key) != object_.end();
 }
 
 const nlohmann::json* FieldReader::Find(std::string_view key) {
-    Use(key);
     auto it = object_.find(key);
-    return it == object_.end() ? nullptr : &*it;
+    if (it == object_.end()) return nullptr;
+    used_.push_back(&it.key());
+    return &*it;
 }
 
 const nlohmann::json& FieldReader::Get(std::string_view key) {
@@ -129,11 +126,7 @@ double FieldReader::Number(std::string_view key, double fallback, double lo, dou
 }
 
 bool FieldReader::Bool(std::string_view key, bool fallback) {
-    if (!Has(key)) {
-        Use(key);
-        return fallback;
-    }
-    return Bool(key);
+    return Has(key) ? Bool(key) : fallback;
 }
 
 std::string FieldReader::String(std::string_view key, const std::string& fallback) {
@@ -145,7 +138,7 @@ void FieldReader::Finish() const {
     for (auto it = object_.begin(); it != object_.end(); ++it) {
         const std::string& k = it.key();
         if (!k.empty() && k[0] == '_') continue;
-        if (std::find(used_.begin(), used_.end(), k) == used_.end())
+        if (std::find(used_.begin(), used_.end(), &k) == used_.end())
             Fail(k, "is not a known field");
     }
 }

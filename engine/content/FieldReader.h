@@ -49,11 +49,10 @@ class FieldReader {
     std::string StringValue(const nlohmann::json& v, std::string_view key) const;
 
   private:
-    void Use(std::string_view key);
-
     const nlohmann::json& object_;
     std::string file_, record_;
-    std::vector<std::string> used_;
+    // The keys of the object that were asked for (they live in the object).
+    std::vector<const std::string*> used_;
 };
 
 }  // namespace ember

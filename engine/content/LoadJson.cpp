@@ -1,22 +1,24 @@
 #include "engine/content/LoadJson.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/content/ContentError.h"
 
 namespace ember {
 
 nlohmann::json LoadJson(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw ContentError(path, "", "", "cannot be read");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw ContentError(path, "", "", "cannot be read");
     return ParseJson(text, path);
 }
 
 nlohmann::json ParseJson(const std::string& text, const std::string& file) {
     try {
-        return nlohmann::json::parse(text);
+        return nlohmann::json::parse(text.data(), text.data() + text.size());
     } catch (const nlohmann::json::parse_error& e) {
         // The library's text starts with its own error code in brackets; the rest says where.
         std::string what = e.what();

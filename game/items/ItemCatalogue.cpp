@@ -158,10 +158,9 @@ ItemCatalogue ItemCatalogue::Read(const nlohmann::json& doc, const std::string& 
     FieldReader f(doc, file, "");
     const json& items = f.Get("items");
     if (!items.is_array()) f.Fail("items", "expected a list of items");
-    std::set<std::string> ids;
     for (std::size_t i = 0; i < items.size(); ++i) {
         c.items.push_back(ReadItem(f, items[i], i));
-        if (!ids.insert(c.items.back().values.contentId).second)
+        if (!c.byId_.emplace(c.items.back().values.contentId, i).second)
             throw ContentError(file, "items[" + std::to_string(i) + "]", "id",
                                "\"" + c.items.back().values.contentId + "\" is used twice");
     }
@@ -175,9 +174,8 @@ ItemCatalogue ItemCatalogue::Read(const nlohmann::json& doc, const std::string& 
 }
 
 const ItemCatalogue::Record* ItemCatalogue::Find(std::string_view id) const {
-    for (const Record& r : items)
-        if (r.values.contentId == id) return &r;
-    return nullptr;
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : &items[it->second];
 }
 
 std::string ItemCatalogue::TemplateName(std::string_view id) {

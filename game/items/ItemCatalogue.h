@@ -4,6 +4,7 @@
 // the stand-ins for locked legendary items, the first weapons, the starting items).
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,4 +68,7 @@ class ItemCatalogue {
     // The map picture of an item for a biome (0 forest, 1 desert, 2 hell): the tile pictures
     // of the catalogues are the forest ones.
     static std::string TileForBiome(const std::string& tile, int32_t biome);
+
+  private:
+    std::map<std::string, std::size_t, std::less<>> byId_;  // position in `items`
 };
