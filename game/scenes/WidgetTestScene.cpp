@@ -1,9 +1,4 @@
 #include "game/scenes/WidgetTestScene.h"
-
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "engine/app/Paths.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
@@ -15,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/TestDraggable.h"
 #include "game/scenes/TestDropSlot.h"
 #include "game/scenes/Ui.h"
@@ -69,16 +65,12 @@ void BuildGallery(Node& root) {
 void BuildJukebox(Node& root) {
     Node* box = Ui::Box(&root, "jukebox", {0, 0}, {0, 0});
     std::vector<AudioSource*> all;
-    for (const char* file : {"sounds.json", "music.json"}) {
-        std::ifstream in(Paths::Content() + "/" + file);
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-        const auto& list = j.contains("sounds") ? j["sounds"] : j["tracks"];
-        if (!list.is_object()) continue;
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            const std::string& name = it.key();
-            all.push_back(&Ui::Box(box, name, {0, 0}, {0, 0})->Add<AudioSource>(name));
-        }
-    }
+    const GameContent& content = GameContent::Get();
+    std::vector<std::string> names;
+    for (const auto& [name, sound] : content.sounds.sounds) names.push_back(name);
+    for (const auto& [name, track] : content.music.tracks) names.push_back(name);
+    for (const std::string& name : names)
+        all.push_back(&Ui::Box(box, name, {0, 0}, {0, 0})->Add<AudioSource>(name));
     Ui::PushButton(&root, "playEverything", "Sounds", {390, -220}, {180, 110}, "ui.button.gold",
                    [all] {
                        for (AudioSource* a : all) a->Play();
