@@ -1,4 +1,5 @@
 #include "game/scenes/WidgetTestScene.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
