@@ -100,6 +100,8 @@ TEST_F(SpoiltContent, EachFaultStopsWithOneLineNamingFileRecordAndField) {
          "enemies.json: enemy 'wolf': field 'enemyLevel': 12 is outside 1 to 8"},
         {"heroes.json", [](json& j) { j["heroes"][0]["strenght"] = 4; },
          "heroes.json: heroes[0] (Knight): field 'strenght': is not a known field"},
+        {"notices.json", [](json& j) { j["profile"]["notSaving"] = ""; },
+         "notices.json: profile: field 'notSaving': needs a text"},
         {"texts.json", [](json& j) { j["acts"].erase(2); },
          "texts.json: field 'acts': expected a list of 3 banners"},
         {"tiles.json",
