@@ -51,7 +51,7 @@ BENCHMARK_CAPTURE(One, heroes, "heroes.json", HeroTable::Load)->Unit(benchmark::
 
 void ParsePictureIndex(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ember::LoadJson(EMBER_ASSETS_DIR "/pictures/index.json"));
+        benchmark::DoNotOptimize(ember::LoadJsonKeys(EMBER_ASSETS_DIR "/pictures/index.json"));
 }
 BENCHMARK(ParsePictureIndex)->Unit(benchmark::kMicrosecond);
 

@@ -68,6 +68,6 @@ std::unique_ptr<GameContent> LoadGameContent(const std::string& dir,
     checks.CountedByName();
     checks.SmokeContents();
     checks.NamedTilesAndItems();
-    checks.Pictures(ember::LoadJson(picturesDir + "/index.json"));
+    checks.Pictures(ember::LoadJsonKeys(picturesDir + "/index.json"));
     return c;
 }

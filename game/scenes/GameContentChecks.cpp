@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/content/ContentError.h"
 #include "game/combat/AmuletNames.h"
 #include "game/combat/EnemyRoster.h"
@@ -142,10 +140,10 @@ void GameContentChecks::NamedTilesAndItems() const {
     }
 }
 
-void GameContentChecks::Pictures(const nlohmann::json& index) const {
+void GameContentChecks::Pictures(const std::set<std::string, std::less<>>& index) const {
     const auto check = [&index](const std::string& picture, const std::string& file,
                                 const std::string& record, std::string_view field) {
-        if (!index.contains(picture))
+        if (!index.count(picture))
             throw ContentError(file, record, std::string(field),
                                Quoted(picture) + " is not a picture of the game");
     };

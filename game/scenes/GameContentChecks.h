@@ -4,9 +4,9 @@
 // a smoke's contents are announced as what they are, the names the run's rules know are the
 // names of tiles and items, and every picture named is one the game has. Each check throws
 // ember::ContentError naming file, record and field.
+#include <functional>
+#include <set>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 struct GameContent;
 
@@ -24,8 +24,8 @@ class GameContentChecks {
     void CountedByName() const;
     void SmokeContents() const;
     void NamedTilesAndItems() const;
-    // `index` is the built pictures' index: an object keyed by picture name.
-    void Pictures(const nlohmann::json& index) const;
+    // `pictures` are the names of the built pictures.
+    void Pictures(const std::set<std::string, std::less<>>& pictures) const;
 
   private:
     template <class Visit>

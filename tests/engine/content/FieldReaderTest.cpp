@@ -126,4 +126,21 @@ TEST(LoadJson, AnUnreadableFileIsNamedByItsPath) {
     }
 }
 
+TEST(LoadJson, KeysOfAnIndexAreItsTopFieldsOnly) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "ember-content-keys.json").string();
+    std::ofstream(path) << R"({"a": {"file": "a.svg", "inner": {"x": 1}}, "b": [1, {"c": 2}]})";
+    EXPECT_EQ(LoadJsonKeys(path), (std::set<std::string, std::less<>>{"a", "b"}));
+    std::ofstream(path) << R"({"a": 1,)";
+    try {
+        LoadJsonKeys(path);
+        ADD_FAILURE() << "accepted";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(path + ": not valid JSON: parse error at line 1", 0),
+                  0u)
+            << e.what();
+    }
+    std::remove(path.c_str());
+}
+
 }  // namespace
