@@ -1,5 +1,7 @@
 // Uploads: what is stored, what is turned away with nothing stored, names that try to forge rows,
 // and the per-address limit, against both stores.
+#include <algorithm>
+
 #include "server/RateLimiter.h"
 #include "tests/server/ServerFixture.h"
 
@@ -139,10 +141,16 @@ TEST_P(UploadTest, TheLogHasOneLinePerRequestAndNoBody) {
     Table(kAllTime);
     const std::vector<std::string> lines = LogLines(3);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find(" POST /morvane-hs/send_score_savage.php 200 "), std::string::npos)
-        << lines[0];
-    EXPECT_NE(lines[2].find(" GET /morvane-hs/get_highscore_savage.php 200 "), std::string::npos)
-        << lines[2];
+    // A request's line is written once its reply has gone, so two requests in quick
+    // succession may be logged in either order.
+    auto logged = [&lines](const std::string& what) {
+        return std::count_if(lines.begin(), lines.end(), [&what](const std::string& line) {
+            return line.find(what) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(logged(" POST /morvane-hs/send_score_savage.php 200 "), 1);
+    EXPECT_EQ(logged(" POST /morvane-hs/send_score_savage.php 400 "), 1);
+    EXPECT_EQ(logged(" GET /morvane-hs/get_highscore_savage.php 200 "), 1);
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("Zanzibar"), std::string::npos) << line;
         EXPECT_EQ(line.find("Quixote"), std::string::npos) << line;
