@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "bench/BenchGame.h"
-#include "engine/app/Paths.h"
+#include "engine/backends/Paths.h"
 #include "engine/render/SdlDrawContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include "engine/app/Paths.h"
+#include "engine/backends/Paths.h"
 #include "engine/render/SdlDrawContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/FillBar.h"

@@ -5,7 +5,7 @@
 
 #include "bench/BenchGame.h"
 #include "engine/app/App.h"
-#include "engine/app/Paths.h"
+#include "engine/backends/Paths.h"
 #include "engine/render/SdlDrawContext.h"
 
 using namespace ember;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "engine/app/Paths.h"
+#include "engine/backends/Paths.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/core/Random.h"
@@ -132,8 +132,8 @@ void App::Frame(float dt) {
     if (scene_) scene_->UpdateBehaviours(dt);
     persistent_->ResumeRoutines();
     if (scene_) scene_->ResumeRoutines();
-    persistent_->StepTweens(dt);
-    if (scene_) scene_->StepTweens(dt);
+    persistent_->StepSystems(dt);
+    if (scene_) scene_->StepSystems(dt);
     persistent_->RemoveDestroyed();
     if (scene_) scene_->RemoveDestroyed();
     SwapScene();

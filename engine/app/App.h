@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/app/AppConfig.h"
-#include "engine/app/Platform.h"
+#include "engine/backends/Platform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/core/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 namespace ember {
 

@@ -2,17 +2,22 @@
 
 #include "engine/input/PointerTargets.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/HitGroup.h"
-#include "engine/ui/TextField.h"
 
 namespace ember {
 
 namespace {
+TextTarget* gTextFocus = nullptr;
+
+bool LetsHitsThrough(const Node& n) {
+    for (const auto& b : n.Behaviours())
+        if (auto* g = dynamic_cast<const HitPassage*>(b.get()); g && b->enabled)
+            return g->LetsHitsThrough();
+    return false;
+}
 
 void Hit(const Node& n, Vec2 p, const Node* skip, Node*& top) {
     if (&n == skip || !n.ActiveSelf() || n.IsDestroyed()) return;
-    if (auto* g = n.Get<HitGroup>(); g && g->enabled && !g->blocksHits) return;
+    if (LetsHitsThrough(n)) return;
     bool takes = false;
     for (const auto& b : n.Behaviours()) takes = takes || (b->enabled && b->TakesHits());
     if (takes && n.WorldRect().Contains(p)) top = const_cast<Node*>(&n);
@@ -86,7 +91,7 @@ void InputSystem::Dispatch(Scene& scene, const std::vector<InputEvent>& events) 
                 Key(scene, e.text);
                 break;
             case InputEvent::Type::Text:
-                if (TextField* f = TextField::Focused()) f->Type(e.text);
+                if (TextTarget* f = TextTarget::Focused()) f->Type(e.text);
                 break;
         }
     }
@@ -97,9 +102,8 @@ void InputSystem::Down(Scene& scene, Vec2 p) {
     dragging_ = nullptr;
     pressPos_ = p;
     Node* hit = HitTest(scene, p);
-    TextField* focused = TextField::Focused();
-    if (focused && (!hit || !Find<TextField>(hit) || Find<TextField>(hit) != focused))
-        focused->EndEdit();
+    TextTarget* focused = TextTarget::Focused();
+    if (focused && (!hit || Find<TextTarget>(hit) != focused)) focused->EndEdit();
     Node* owner = nullptr;
     if (auto* t = Find<PointerTarget>(hit, &owner); t && t->AcceptsPress()) {
         pressed_ = owner;
@@ -151,7 +155,7 @@ void InputSystem::Up(Scene& scene, Vec2 p) {
 }
 
 void InputSystem::Key(Scene& scene, const std::string& name) {
-    if (TextField* f = TextField::Focused()) {
+    if (TextTarget* f = TextTarget::Focused()) {
         if (name == "backspace") return f->Backspace();
         if (name == "action" || name == "back" || name == "return") return f->EndEdit();
         return;
@@ -160,23 +164,34 @@ void InputSystem::Key(Scene& scene, const std::string& name) {
     // A shown, pressable button bound to the control takes it, as a press at its centre would:
     // a button under an overlay is not pressed by its key either. Of several, the highest rank
     // and then the one drawn last (the topmost panel's) takes it.
-    Button* target = nullptr;
+    KeyControl* target = nullptr;
     KeyTarget(scene.Root(), scene, control, target);
     if (target)
-        target->Press();
+        target->PressByKey();
     else
         controls_.insert(control);
 }
 
 void InputSystem::KeyTarget(const Node& n, const Scene& scene, const std::string& control,
-                            Button*& target) const {
+                            KeyControl*& target) const {
     if (!n.ActiveSelf()) return;
-    if (auto* btn = n.Get<Button>(); btn && btn->enabled && btn->Answers(control) &&
-                                     btn->Pressable() &&
-                                     (!target || btn->shortcutRank >= target->shortcutRank) &&
-                                     PressTargetAt(scene, n.WorldRect().Center()) == &n)
-        target = btn;
+    for (const auto& b : n.Behaviours()) {
+        auto* k = dynamic_cast<KeyControl*>(b.get());
+        if (!k) continue;
+        if (k->TakesKey(control) && (!target || k->KeyRank() >= target->KeyRank()) &&
+            PressTargetAt(scene, n.WorldRect().Center()) == &n)
+            target = k;
+        break;  // the node's first control answers for it
+    }
     for (const auto& c : n.Children()) KeyTarget(*c, scene, control, target);
+}
+
+TextTarget* TextTarget::Focused() {
+    return gTextFocus;
+}
+
+void TextTarget::SetFocused(TextTarget* t) {
+    gTextFocus = t;
 }
 
 }  // namespace ember

@@ -7,7 +7,7 @@
 
 namespace ember {
 
-class Button;
+class KeyControl;
 class Node;
 class Scene;
 
@@ -36,7 +36,7 @@ class InputSystem {
     void Up(Scene& scene, Vec2 p);
     void Key(Scene& scene, const std::string& name);
     void KeyTarget(const Node& n, const Scene& scene, const std::string& control,
-                   Button*& target) const;
+                   KeyControl*& target) const;
     bool Alive(const Scene& scene, const Node* n) const;
 
     Node* pressed_ = nullptr;   // the object the pointer went down on

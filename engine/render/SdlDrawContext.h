@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/DrawContext.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/TextCache.h"
+#include "engine/scene/DrawContext.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;

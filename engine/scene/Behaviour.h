@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Reflect.h"
+#include "engine/scene/Reflect.h"
 #include "engine/seq/Routine.h"
 
 namespace ember {

@@ -17,7 +17,7 @@ void Scene::Shutdown() {
     if (shuttingDown_) return;
     shuttingDown_ = true;
     routines_.Clear();
-    tweens_.KillAll();
+    for (const auto& s : systems_) s->Clear();
     // Every object hears OnDestroy before anything is freed.
     for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
         if (b && b->awoken_) b->OnDestroy();
@@ -144,13 +144,18 @@ void Scene::ResumeRoutines() {
     routines_.Resume();
 }
 
-void Scene::StepTweens(float dt) {
-    tweens_.Step(dt);
+void Scene::StepSystems(float dt) {
+    for (const auto& s : systems_) s->Step(dt);
+}
+
+SceneSystem& Scene::AddSystem(std::unique_ptr<SceneSystem> s) {
+    systems_.push_back(std::move(s));
+    return *systems_.back();
 }
 
 void Scene::TearDown(Node* n) {
     for (auto& c : n->children_) TearDown(c.get());
-    tweens_.KillFor(n);
+    for (const auto& s : systems_) s->Forget(n);
     for (auto& b : n->behaviours_) {
         routines_.StopAll(b.get());
         if (b->awoken_) b->OnDestroy();
@@ -187,7 +192,7 @@ void Scene::Tick(float dt) {
     BeginFrame(dt);
     UpdateBehaviours(dt);
     ResumeRoutines();
-    StepTweens(dt);
+    StepSystems(dt);
     RemoveDestroyed();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A screen: its tree of objects, its templates, its routines and tweens. Loading another scene
-// destroys this one and everything in it.
+// A screen: its tree of objects, its templates, its routines and its systems (the tweens). Loading
+// another scene destroys this one and everything in it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/seq/Routine.h"
-#include "engine/tween/Tween.h"
 
 namespace ember {
 
@@ -46,7 +46,13 @@ class Scene {
     Node* Instantiate(const Node& tmpl, Node* parent);
 
     RoutineScheduler& Routines() { return routines_; }
-    TweenManager& Tweens() { return tweens_; }
+    // The scene's one system of that kind, made on first use (the tweens: Tweens(scene)).
+    template <class T>
+    T& System() {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        return static_cast<T&>(AddSystem(std::make_unique<T>()));
+    }
     double Time() const { return time_; }
     int64_t Frame() const { return frame_; }
 
@@ -54,7 +60,7 @@ class Scene {
     void BeginFrame(float dt);
     void UpdateBehaviours(float dt);
     void ResumeRoutines();
-    void StepTweens(float dt);
+    void StepSystems(float dt);
     void RemoveDestroyed();
     void FlushAwake();
     void Shutdown();
@@ -71,6 +77,7 @@ class Scene {
     void Unregister(Behaviour* b);
     void QueueDestroy(Node* n);
     void TearDown(Node* n);
+    SceneSystem& AddSystem(std::unique_ptr<SceneSystem> s);
 
     std::unique_ptr<Node> root_;
     std::vector<std::unique_ptr<Node>> templates_;
@@ -78,7 +85,7 @@ class Scene {
     std::vector<Behaviour*> awakeQueue_;
     std::vector<Node*> destroyQueue_;
     RoutineScheduler routines_;
-    TweenManager tweens_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
     uint64_t nextOrder_ = 1;
     double time_ = 0;
     int64_t frame_ = 0;

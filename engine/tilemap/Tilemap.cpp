@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/DrawContext.h"
+#include "engine/scene/DrawContext.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

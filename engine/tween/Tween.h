@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/seq/Routine.h"
 
 namespace ember {
@@ -49,7 +51,7 @@ class Tween {
     std::shared_ptr<TweenState> s_;
 };
 
-class TweenManager {
+class TweenManager : public SceneSystem {
   public:
     // The start value is taken when the delay is over, as the object stands then.
     Tween Move(Node* n, Vec2 to, float duration, float delay = 0, Ease ease = Ease::Linear);
@@ -58,14 +60,21 @@ class TweenManager {
     Tween Fade(Node* n, float toAlpha, float duration, float delay = 0, Ease ease = Ease::Linear);
     Tween Custom(Node* n, std::function<void(float)> f, float duration, float delay = 0,
                  Ease ease = Ease::Linear);
-    void Step(float dt);
+    void Step(float dt) override;
     void KillFor(const Node* n);
     void KillAll();
+    void Forget(const Node* n) override { KillFor(n); }
+    void Clear() override { KillAll(); }
     std::size_t Count() const { return tweens_.size(); }
 
   private:
     Tween Add(std::shared_ptr<TweenState> s);
     std::vector<std::shared_ptr<TweenState>> tweens_;
 };
+
+// The scene's tweens.
+inline TweenManager& Tweens(Scene& scene) {
+    return scene.System<TweenManager>();
+}
 
 }  // namespace ember

@@ -9,7 +9,7 @@ namespace ember {
 
 // A pressable control. Its picture follows its state when the pictures are given: normal,
 // pressed while held, inert when not pressable.
-class Button : public Behaviour, public PointerTarget {
+class Button : public Behaviour, public PointerTarget, public KeyControl {
   public:
     EMBER_FIELDS(Button, interactable, picture, pressedPicture, inertPicture, shortcut,
                  shortcutRank)
@@ -33,6 +33,11 @@ class Button : public Behaviour, public PointerTarget {
     void OnPointerDown(Vec2) override { held_ = true; }
     void OnPointerUp(Vec2) override { held_ = false; }
     void OnClick(Vec2) override { Press(); }
+    bool TakesKey(const std::string& control) const override {
+        return enabled && Answers(control) && Pressable();
+    }
+    int KeyRank() const override { return shortcutRank; }
+    void PressByKey() override { Press(); }
 
   private:
     void ApplyPicture();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/DrawContext.h"
+#include "engine/scene/DrawContext.h"
 #include "engine/scene/Node.h"
 
 namespace ember {

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/render/DrawContext.h"
+#include "engine/scene/DrawContext.h"
 #include "engine/scene/Node.h"
 
 namespace ember {

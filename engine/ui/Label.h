@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawContext.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DrawContext.h"
 
 namespace ember {
 

@@ -1,13 +1,11 @@
 #include "engine/ui/TextField.h"
 
-#include "engine/render/DrawContext.h"
+#include "engine/scene/DrawContext.h"
 #include "engine/scene/Node.h"
 
 namespace ember {
 
 namespace {
-TextField* gFocused = nullptr;
-
 std::size_t CountChars(std::string_view s) {
     std::size_t n = 0;
     for (unsigned char c : s) n += (c & 0xC0) != 0x80;
@@ -16,24 +14,24 @@ std::size_t CountChars(std::string_view s) {
 }  // namespace
 
 TextField* TextField::Focused() {
-    return gFocused;
+    return dynamic_cast<TextField*>(TextTarget::Focused());
 }
 
 void TextField::Focus() {
-    if (gFocused && gFocused != this) gFocused->EndEdit();
-    gFocused = this;
+    if (TextTarget* f = TextTarget::Focused(); f && f != this) f->EndEdit();
+    SetFocused(this);
     focused = true;
 }
 
 void TextField::EndEdit() {
     if (!focused) return;
     focused = false;
-    if (gFocused == this) gFocused = nullptr;
+    if (TextTarget::Focused() == this) SetFocused(nullptr);
     if (onEndEdit) onEndEdit(text);
 }
 
 void TextField::OnDestroy() {
-    if (gFocused == this) gFocused = nullptr;
+    if (TextTarget::Focused() == this) SetFocused(nullptr);
 }
 
 void TextField::Type(std::string_view utf8) {

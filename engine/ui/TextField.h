@@ -9,7 +9,7 @@ namespace ember {
 
 // One line of text the player types (the player's name). Pressing it takes the keyboard;
 // enter, back or a press elsewhere ends the edit. Length and characters are limited.
-class TextField : public Behaviour, public PointerTarget {
+class TextField : public Behaviour, public PointerTarget, public TextTarget {
   public:
     EMBER_FIELDS(TextField, text, maxLength, allowedChars, focused)
     std::string text;
@@ -22,9 +22,9 @@ class TextField : public Behaviour, public PointerTarget {
     std::function<void(const std::string&)> onEndEdit;
 
     // Adds typed text, dropping characters that are not allowed or do not fit.
-    void Type(std::string_view utf8);
-    void Backspace();
-    void EndEdit();
+    void Type(std::string_view utf8) override;
+    void Backspace() override;
+    void EndEdit() override;
     void Focus();
 
     void Draw(DrawContext& dc) const override;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -33,7 +34,7 @@ void ActTextScript::LocationAnnouncment(const std::string& actString,
 void ActTextScript::Fade(const Schedule& s) {
     ember::Scene* scene = GetScene();
     if (!scene) return;
-    ember::TweenManager& tweens = scene->Tweens();
+    ember::TweenManager& tweens = ember::Tweens(*scene);
     struct Group {
         ember::Node* node;
         bool dark;

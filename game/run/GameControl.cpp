@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -128,16 +129,16 @@ void GameControl::ChangeTileButtonAndText() {
         if (normalUI) normalUI->picture = enemy->isEnemyBoss ? bossUISprite : normalUISprite;
         if (nameOfTile) nameOfTile->textColor = enemy->isEnemyBoss ? bossNameColour : nameColour;
         if (upAnimPlay && enemyLevelGui) {
-            GetScene()->Tweens().Move(enemyLevelGui, {enemyLevelGui->position.x, badgeShownY},
-                                      0.3f);
+            ember::Tweens(*GetScene())
+                .Move(enemyLevelGui, {enemyLevelGui->position.x, badgeShownY}, 0.3f);
             upAnimPlay = false;
         }
     } else {
         if (normalUI) normalUI->picture = normalUISprite;
         if (nameOfTile) nameOfTile->textColor = nameColour;
         if (!upAnimPlay && enemyLevelGui) {
-            GetScene()->Tweens().Move(enemyLevelGui, {enemyLevelGui->position.x, badgeHiddenY},
-                                      0.3f);
+            ember::Tweens(*GetScene())
+                .Move(enemyLevelGui, {enemyLevelGui->position.x, badgeHiddenY}, 0.3f);
             upAnimPlay = true;
         }
     }

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Reflect.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/combat/CombatManager.h"
@@ -17,10 +17,10 @@
 #include "game/items/Inventory.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
-#include "game/progress/QuestLogScript.h"
 #include "game/run/ActTextScript.h"
 #include "game/run/ActionPointsManager.h"
 #include "game/run/HeroTable.h"
+#include "game/run/RunQuestLog.h"
 
 namespace {
 
@@ -202,13 +202,13 @@ void StatsControler::UpdateAllStats() {
 // shop restock come with the quest log and the diamond shop.
 void StatsControler::AnnounceActs() {
     if (!questLogScript) return;
-    if (bossDefeatedCounter > 1 && !questLogScript->desertQuest) {
+    if (bossDefeatedCounter > 1 && !questLogScript->ActBegun(2)) {
         if (actTextScript) Announce(*actTextScript, 1);
-        questLogScript->desertQuest = true;
+        questLogScript->BeginAct(2);
     }
-    if (bossDefeatedCounter > 3 && !questLogScript->hellQuest) {
+    if (bossDefeatedCounter > 3 && !questLogScript->ActBegun(3)) {
         if (actTextScript) Announce(*actTextScript, 2);
-        questLogScript->hellQuest = true;
+        questLogScript->BeginAct(3);
     }
 }
 

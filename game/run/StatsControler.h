@@ -19,7 +19,7 @@ class HeroTable;
 
 // Pieces of the run screen that are not written yet. The pointers below stay null until their
 // classes exist and the scene builder wires them; UpdateAllStats skips what is not wired.
-class QuestLogScript;
+class RunQuestLog;
 class ActionPointsManager;
 class GameControl;
 class CombatTypeStats;
@@ -136,7 +136,7 @@ class StatsControler : public ember::Behaviour {
     const HeroTable* heroTable = nullptr;
 
     // Other objects of the run screen (not owned; null until their pieces exist).
-    QuestLogScript* questLogScript = nullptr;
+    RunQuestLog* questLogScript = nullptr;
     ActionPointsManager* actionPointsManager = nullptr;
     GameControl* gameControl = nullptr;
     CombatTypeStats* combatTypeStats = nullptr;

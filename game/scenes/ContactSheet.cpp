@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/app/Paths.h"
+#include "engine/backends/Paths.h"
 #include "engine/backends/headless/Offscreen.h"
 #include "engine/render/SdlDrawContext.h"
 #include "game/scenes/GameSetup.h"

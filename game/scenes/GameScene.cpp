@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/combat/CombatManager.h"
 #include "game/items/Equipment.h"
@@ -41,22 +42,24 @@ void AddCues(Animator& a) {
     auto hop = [](float dir) {
         return [dir](Animator& an) {
             Node* n = &an.GetNode();
-            an.GetScene()->Tweens().Custom(
-                n,
-                [n, dir](float k) {
-                    n->position.x = dir * 60 * std::sin(k * 3.14159265f);
-                    n->position.y = 40 * std::sin(k * 3.14159265f);
-                },
-                0.5f);
+            ember::Tweens(*an.GetScene())
+                .Custom(
+                    n,
+                    [n, dir](float k) {
+                        n->position.x = dir * 60 * std::sin(k * 3.14159265f);
+                        n->position.y = 40 * std::sin(k * 3.14159265f);
+                    },
+                    0.5f);
         };
     };
     a.cues["GoLeft"] = hop(-1);
     a.cues["GoRight"] = hop(1);
     a.cues["GoGo"] = [](Animator& an) {
         Node* n = &an.GetNode();
-        an.GetScene()->Tweens().Custom(
-            n, [n](float k) { n->position.y = 55 * std::sin(k * 3.14159265f); }, 0.45f, 0,
-            Ease::OutQuad);
+        ember::Tweens(*an.GetScene())
+            .Custom(
+                n, [n](float k) { n->position.y = 55 * std::sin(k * 3.14159265f); }, 0.45f, 0,
+                Ease::OutQuad);
     };
     a.cues["GoIdle"] = [](Animator&) {};
 }

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/app/App.h"
-#include "engine/app/Paths.h"
 #include "engine/audio/Audio.h"
+#include "engine/backends/Paths.h"
 #include "engine/console/Console.h"
 #include "engine/content/ContentError.h"
 #include "game/profile/ProfileKeys.h"

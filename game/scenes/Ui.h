@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/DrawContext.h"
+#include "engine/scene/DrawContext.h"
 
 namespace ember {
 class Node;

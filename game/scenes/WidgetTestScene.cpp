@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/FillBar.h"
@@ -134,7 +135,7 @@ void WidgetTestScene::Build(Scene& scene) {
 
     Node* tweened = Ui::Box(&root, "tweened", {-400, -530}, {100, 100});
     tweened->Add<Image>("stat.diamond");
-    scene.Tweens().Move(tweened, {400, -530}, 2.0f, 0.2f, Ease::OutBounce);
+    Tweens(scene).Move(tweened, {400, -530}, 2.0f, 0.2f, Ease::OutBounce);
 
     BuildDragDrop(root, probe);
     BuildGallery(root);

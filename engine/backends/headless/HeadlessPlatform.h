@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/Platform.h"
+#include "engine/backends/Platform.h"
 #include "engine/backends/headless/Offscreen.h"
 
 namespace ember {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/app/Paths.h"
+#include "engine/backends/Paths.h"
 #include "engine/render/SdlDrawContext.h"
 
 namespace ember {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Platform.h"
+#include "engine/backends/Platform.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;

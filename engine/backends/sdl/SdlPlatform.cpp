@@ -6,7 +6,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/app/Paths.h"
+#include "engine/backends/Paths.h"
 #include "engine/render/SdlDrawContext.h"
 
 namespace ember {

@@ -1,4 +1,4 @@
-#include "engine/core/Reflect.h"
+#include "engine/scene/Reflect.h"
 
 #include <cstdlib>
 

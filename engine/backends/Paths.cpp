@@ -1,4 +1,4 @@
-#include "engine/app/Paths.h"
+#include "engine/backends/Paths.h"
 
 #include <SDL.h>
 
