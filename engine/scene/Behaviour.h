@@ -2,7 +2,9 @@
 // The base of every class that sits on a screen object: the game's logic classes and the
 // engine's widgets alike. Each concrete class names itself and its fields with EMBER_FIELDS.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/Reflect.h"
 #include "engine/seq/Routine.h"
@@ -40,6 +42,14 @@ class Behaviour {
     // Whether a pointer over this object stops there (buttons, panels that block the map).
     virtual bool TakesHits() const { return false; }
 
+    // A reference field that may be null before the first frame (EMBER_UNWIRED_AT_START): set
+    // in play, found by name when needed, or pointing at what is not built yet. Every other
+    // reference is checked before Start().
+    virtual bool MayStayUnwired(std::string_view field) const {
+        (void)field;
+        return false;
+    }
+
     virtual const ClassInfo& GetClassInfo() const = 0;
     virtual std::unique_ptr<Behaviour> Clone() const = 0;
 
@@ -67,3 +77,11 @@ class Behaviour {
 };
 
 }  // namespace ember
+
+// Inside a behaviour's class body, with a comment saying why each may be null at first.
+#define EMBER_UNWIRED_AT_START(...)                                                     \
+    bool MayStayUnwired(std::string_view field) const override {                        \
+        for (std::string_view f : std::initializer_list<std::string_view>{__VA_ARGS__}) \
+            if (f == field) return true;                                                \
+        return false;                                                                   \
+    }

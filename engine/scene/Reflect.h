@@ -120,9 +120,30 @@ bool AccessField(T& v, std::span<const int> idx, FieldOp& op) {
     }
 }
 
+// A reference is a pointer field, or a list of pointers, that a scene builder wires.
+template <class T>
+constexpr bool kIsReference = std::is_pointer_v<T>;
+template <class E, class A>
+constexpr bool kIsReference<std::vector<E*, A>> = true;
+template <class E, std::size_t N>
+constexpr bool kIsReference<std::array<E*, N>> = true;
+
+template <class T>
+bool IsWired(const T& v) {
+    if constexpr (std::is_pointer_v<T>) {
+        return v != nullptr;
+    } else {
+        for (const auto* p : v)
+            if (!p) return false;
+        return true;
+    }
+}
+
 struct FieldInfo {
     std::string_view name;
     std::function<bool(void* self, std::span<const int>, FieldOp&)> access;
+    // For references only: whether the field (every element of a list) points somewhere.
+    std::function<bool(const void* self)> wired;
 };
 
 struct ClassInfo {
@@ -137,9 +158,16 @@ struct ClassInfo {
 
 template <class C, class M>
 FieldInfo MakeField(std::string_view name, M C::*member) {
-    return {name, [member](void* self, std::span<const int> idx, FieldOp& op) {
-                return AccessField(static_cast<C*>(self)->*member, idx, op);
-            }};
+    FieldInfo f{name,
+                [member](void* self, std::span<const int> idx, FieldOp& op) {
+                    return AccessField(static_cast<C*>(self)->*member, idx, op);
+                },
+                {}};
+    if constexpr (kIsReference<M>)
+        f.wired = [member](const void* self) {
+            return IsWired(static_cast<const C*>(self)->*member);
+        };
+    return f;
 }
 
 }  // namespace ember

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Wiring.h"
+
 namespace ember {
 
 Scene::Scene(std::string sceneName)
@@ -129,6 +131,7 @@ void Scene::UpdateBehaviours(float dt) {
             continue;
         if (!b->started_) {
             b->started_ = true;
+            CheckWired(*b);
             b->Start();
             if (behaviours_[i] != b) continue;  // destroyed itself in Start
         }

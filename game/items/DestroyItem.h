@@ -17,6 +17,8 @@ class CombatTypeStats;
 class ItemPrefabScript;
 
 class DestroyItem : public ember::Behaviour {
+    // The item being shown, set when one is opened.
+    EMBER_UNWIRED_AT_START("destroyThisItem")
     EMBER_FIELDS(DestroyItem, destroyThisItem, statsControler, itemNameText, itemStastsText1,
                  itemStastsText2, itemCostText, itemDescriptionText, itemImageChange,
                  greyBackground)

@@ -9,6 +9,8 @@ class Node;
 class GameControl;
 
 class InventoryButton : public ember::Behaviour {
+    // The stats panel is not built yet.
+    EMBER_UNWIRED_AT_START("statsPanel", "exitPanelButton")
     EMBER_FIELDS(InventoryButton, gameControl, inventoryPanel, exitInventoryButton, statsPanel,
                  exitPanelButton, openAudio, closeAudio)
 

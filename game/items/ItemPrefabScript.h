@@ -22,6 +22,9 @@ class UseItem;
 class Inventory;
 
 class ItemPrefabScript : public ember::Behaviour, public ember::PointerTarget {
+    // Found by name in the scene when the item is opened (FindDetailView).
+    EMBER_UNWIRED_AT_START("gameControl", "removeItem", "sellItem", "sellItemCant", "buyItem",
+                           "buyItemCant", "clickAudio")
     EMBER_FIELDS(ItemPrefabScript, contentId, gameControl, itemName, itemStats1, itemStats2,
                  weaponSpecilAbilityName, itemDescription, itemCost, itemCostInt, itemImage,
                  removeItem, sellItem, sellItemCant, buyItem, buyItemCant, positionInInventory,

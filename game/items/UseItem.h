@@ -21,6 +21,8 @@ class Inventory;
 class ItemPrefabScript;
 
 class UseItem : public ember::Behaviour {
+    // The item being shown, set when one is opened.
+    EMBER_UNWIRED_AT_START("useThisItem")
     EMBER_FIELDS(UseItem, statsControler, destroyItem, useThisItem, equipment, inventory,
                  equipmentSlot, positionOfItem, removeItem, sellItem, buyItem, useItemButton,
                  destroyItemButton, healthRatio, itemBuySellText, itemCostText)

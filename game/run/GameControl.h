@@ -35,6 +35,8 @@ class UseItem;
 
 class GameControl : public ember::Behaviour {
   public:
+    // The book and well panels are not built yet; the active tile is set in play.
+    EMBER_UNWIRED_AT_START("bookPanel", "wellPanel", "activeTileObject")
     EMBER_FIELDS(GameControl, playerPosition, playerRow, upAnimPlay, newGridPosition,
                  newBackgroundPosition, buttonTimer, playerInCombat, playerInItemView,
                  playerReciveGolds, itemTypeInt, goldItemTypeInt, isPlayerInShop, activeTileObject,

@@ -18,6 +18,8 @@ class Tilemap;
 class MapRender;
 
 class MapInfoOnPress : public ember::Behaviour, public ember::PointerTarget {
+    // Optional: without it the grid's Tilemap serves.
+    EMBER_UNWIRED_AT_START("myTileMap")
     EMBER_FIELDS(MapInfoOnPress, grid, myTileMap, infoBox, tileName, tileDescription, mapRender,
                  pointerHeld)
 

@@ -13,6 +13,17 @@
 
 class MapRender : public ember::Behaviour {
   public:
+    // The five drawn bosses' on-screen slots are not built yet.
+    EMBER_UNWIRED_AT_START("firstBossOne", "firstBossTwo", "firstBossThree", "firstBossOneShadow",
+                           "firstBossTwoShadow", "firstBossThreeShadow", "secondBossOne",
+                           "secondBossTwo", "secondBossThree", "secondBossOneShadow",
+                           "secondBossTwoShadow", "secondBossThreeShadow", "thirdBossOne",
+                           "thirdBossTwo", "thirdBossThree", "thirdBossOneShadow",
+                           "thirdBossTwoShadow", "thirdBossThreeShadow", "fourthBossOne",
+                           "fourthBossTwo", "fourthBossThree", "fourthBossOneShadow",
+                           "fourthBossTwoShadow", "fourthBossThreeShadow", "fifthBossOne",
+                           "fifthBossTwo", "fifthBossThree", "fifthBossOneShadow",
+                           "fifthBossTwoShadow", "fifthBossThreeShadow")
     EMBER_FIELDS(MapRender, map, setWidth, setHeight, rowArr, gameTileMap, shadowTileMap,
                  randomArrayMap, prefabTilesArray, prefabTilesArrayDesert, prefabTilesArrayHell,
                  prefabShadowTileArray, prefabShadowTileArrayDesert, prefabShadowTileArrayHell,

@@ -16,6 +16,8 @@ class DisplayDamage;
 class SingleTileProperties : public ember::Behaviour {
   public:
     // The references are looked up afresh at every resolution, so they are not registered state.
+    // The key marker and the tile's own damage box are not drawn yet.
+    EMBER_UNWIRED_AT_START("goldenKeyObject", "damageReciveBox")
     EMBER_FIELDS(SingleTileProperties, goldenKeyObject, tileName, tileDescription, typeOfTile, gold,
                  diamond, health, healthShrine, maxHp, xp, actionPoints, strPlus, vitPlus, intPlus,
                  agiPlus, shrineType, bookType, trapDamage, isObjectTrap, isObjectGrave,

@@ -1,6 +1,6 @@
 #pragma once
-// What the game's tests share: a profile that lives in memory only, and a silent audio backend
-// that records every sound played, by name.
+// What the game's tests share: a profile that lives in memory only, a silent audio backend
+// that records every sound played, by name, and partial wiring for unit fixtures.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/scene/Wiring.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/profile/ProfileStore.h"
 
@@ -16,6 +17,16 @@ struct ScratchProfile {
     ProfileStore profile{kv};
     ScratchProfile() { ProfileStore::SetCurrent(&profile); }
     ~ScratchProfile() { ProfileStore::SetCurrent(nullptr); }
+};
+
+// A unit fixture builds only the objects its test exercises, so it leaves references unwired
+// on purpose; the wiring of the real screens is held by the scene test of every builder.
+struct PartialWiring {
+    ember::WiringCheck old = ember::SetWiringCheck(ember::WiringCheck::Off);
+    PartialWiring() = default;
+    ~PartialWiring() { ember::SetWiringCheck(old); }
+    PartialWiring(const PartialWiring&) = delete;
+    PartialWiring& operator=(const PartialWiring&) = delete;
 };
 
 struct SoundRecorder {

@@ -35,6 +35,7 @@ struct RecordedSounds : SoundRecorder {
 using ScratchProfile = ::ScratchProfile;
 
 struct Fight {
+    PartialWiring wiring;
     ScratchProfile p;
     RecordedSounds sounds;
     ember::Scene scene{"GameScene"};

@@ -13,6 +13,7 @@
 namespace {
 
 struct CombatScreen {
+    PartialWiring wiring;  // only the fight's part of the run screen is built
     combat_test::ScratchProfile p;
     ember::Scene scene{"GameScene"};
     ember::Node* gm = scene.Root().AddChild("GameManager");

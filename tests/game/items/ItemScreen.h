@@ -20,6 +20,7 @@
 #include "game/scenes/GameSceneItems.h"
 
 struct ItemScreen {
+    PartialWiring wiring;
     ScratchProfile p;
     ember::Scene scene{"GameScene"};
     ember::Node* manager = scene.Root().AddChild("GameManager");

@@ -10,10 +10,12 @@
 #include "game/run/ActTextScript.h"
 #include "game/run/SingleTileSound.h"
 #include "game/run/StatsControler.h"
+#include "tests/game/TestSupport.h"
 
 using namespace ember;
 
 TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
+    PartialWiring wiring;
     KeyValueStore kv;
     ProfileStore profile(kv);
     ProfileStore::SetCurrent(&profile);
@@ -55,6 +57,7 @@ TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
 }
 
 TEST(SingleTileSound, PlaysTheScreensSharedPickUpSound) {
+    PartialWiring wiring;
     Scene scene("sound");
     auto& shared =
         scene.Root().AddChild("sounds")->AddChild("PickUpBuyAudio")->Add<AudioSource>("pickUp");

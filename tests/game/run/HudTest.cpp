@@ -82,6 +82,7 @@ TEST(ActionPointsManager, LightsPipsBelowThePointsAndShowsPipsUpToTheMaximum) {
 
 // The act banner: four fading groups starting transparent, its labels and its sound.
 struct Banner {
+    PartialWiring wiring;
     RecordedSounds sounds;
     ember::Scene scene{"GameScene"};
     ActTextScript& act = scene.Root().AddChild("ActBanner")->Add<ActTextScript>();
@@ -156,6 +157,7 @@ TEST(ActTextScript, AnnouncementSetsTheTextsPlaysAndFadesOnItsDelays) {
 // A 15-wide map as the generator leaves it, one spare column and row included, each cell's tile
 // named after its cell; the info box is pressed through the real input system.
 struct InfoMap {
+    PartialWiring wiring;
     ember::Scene scene{"GameScene"};
     ember::InputSystem input;
     MapRender map;
@@ -240,6 +242,7 @@ TEST(MapInfoOnPress, PressOutsideTheMapsCellsShowsNothing) {
 
 // The run screen's hero record with the in-game menu over it.
 struct MenuScreen {
+    PartialWiring wiring;
     ScratchProfile profile;
     RecordedSounds sounds;
     ember::Scene scene{"GameScene"};

@@ -13,6 +13,7 @@
 #include "game/run/MapRender.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/TileCatalogue.h"
+#include "tests/game/TestSupport.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int IndexOf(const std::array<std::string, N>& list, const std::string& picture) 
 
 class MapRenderDrawTest : public ::testing::Test {
   protected:
+    PartialWiring wiring;
     void SetUp() override { catalogue = TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json"); }
 
     // A run screen's map made the way the scene builds it, started by its first frame.

@@ -31,6 +31,7 @@ void UseHealthRules(StatsControler& s, int32_t attributeStep) {
 
 // The run screen's "GameManager" with the record, its four first weapons and the shadows.
 struct RunScreen {
+    PartialWiring wiring;
     ScratchProfile p;
     HeroTable table = HeroTable::Load(std::string(EMBER_CONTENT_DIR) + "/heroes.json");
     ember::Scene scene{"GameScene"};

@@ -12,6 +12,7 @@
 #include "game/run/GameControl.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
+#include "tests/game/TestSupport.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ namespace {
 // driver, one tile object, and a profile in memory. The tile finds the others by name, so its
 // own references are left unset.
 struct TileBench {
+    PartialWiring wiring;
     ember::KeyValueStore kv;
     ProfileStore profile{kv};
     ember::Scene scene{"GameScene"};
