@@ -20,22 +20,12 @@
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
 #include "game/run/StatsControler.h"
+#include "game/run/WiredObjects.h"
 
 using namespace ember;
 
 namespace {
 
-void Show(Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-
-void Play(AudioSource* a) {
-    if (a) a->Play();
-}
-
-void SetText(Label* l, int32_t v) {
-    if (l) l->text = std::to_string(v);
-}
 
 void AddToProfile(std::string_view key, int32_t n) {
     ProfileStore::Current().AddInt(key, n);
@@ -61,10 +51,8 @@ void CombatManager::StartCombat(const std::string& enemyName, int32_t enemyHealt
     isBoss = isEnemyBoss;
     enemyLevelScore = enemyLevel;
     enemyHealthStats = enemyHealthMaxStats;
-    if (statsControler) {
-        originalArmor = statsControler->armor;
-        originalMresist = statsControler->mResist;
-    }
+    originalArmor = statsControler->armor;
+    originalMresist = statsControler->mResist;
     Show(playerMovePanel, false);
     Show(playerCombatPanel, true);
     // The combat tutorial joins here with the in-game tutorial (isTutorialOn, then off).
@@ -76,14 +64,13 @@ void CombatManager::StartCombat(const std::string& enemyName, int32_t enemyHealt
     Show(hideButtons, false);
     Show(heroSpellButton, true);
     Show(heroSpellInactiveButton, false);
-    bool hasWeaponSpell = statsControler && statsControler->specialAttackType != 0;
+    bool hasWeaponSpell = statsControler->specialAttackType != 0;
     Show(weaponSpellButton, hasWeaponSpell);
     Show(weaponSpellInactiveButton, !hasWeaponSpell);
     SpellButtonCheck();
 }
 
 void CombatManager::SpellButtonCheck() {
-    if (!statsControler) return;
     if (statsControler->actionPointsStats <= 1) {
         Show(heroSpellButton, false);
         Show(heroSpellInactiveButton, true);
@@ -95,45 +82,42 @@ void CombatManager::SpellButtonCheck() {
 }
 
 void CombatManager::SetBars(float fill) {
-    if (activeEnemyHealthBar) activeEnemyHealthBar->fillAmount = fill;
-    if (activeBossHealthBar) activeBossHealthBar->fillAmount = fill;
+    activeEnemyHealthBar->fillAmount = fill;
+    activeBossHealthBar->fillAmount = fill;
 }
 
 void CombatManager::TurnOpening(bool spell) {
     isDamageAnimationPlay = false;
     Show(hideButtons, true);
-    if (displayDamage) Show(displayDamage->damageDealtBox, true);
+    Show(displayDamage->damageDealtBox, true);
     StartRoutine(DamageReciveSlower());
-    if (displayDamage) displayDamage->Restart(spell);
+    displayDamage->Restart(spell);
 }
 
 void CombatManager::EnemyAnswer() {
     int32_t draw = Random::Game().Range(lowEnemyDamageStats, highEnemyDamageStats);
-    int32_t guard = 0;
-    if (statsControler)
-        guard = isMagicAttackStats ? statsControler->mResist : statsControler->armor;
+    int32_t guard = isMagicAttackStats ? statsControler->mResist : statsControler->armor;
     enemyDamage = draw - guard < 0 ? 0 : draw - guard;
-    if (statsControler) statsControler->healthStats -= static_cast<float>(enemyDamage);
-    if (displayDamage) SetText(displayDamage->damageReciveText, enemyDamage);
+    statsControler->healthStats -= static_cast<float>(enemyDamage);
+    SetText(displayDamage->damageReciveText, enemyDamage);
     StartRoutine(isMagicAttackStats ? MagicEnemy() : MeeleEnemy());
 }
 
 void CombatManager::TurnClosing() {
     SetBars(enemyHealthMaxStats != 0 ? enemyHealthStats / enemyHealthMaxStats : 0);
     if (enemyHealthStats <= 0) StartRoutine(TimeDelayEnd(0.55f));
-    if (statsControler) statsControler->UpdateAllStats();
+    statsControler->UpdateAllStats();
     StartRoutine(ChooseCombatType());
 }
 
 void CombatManager::AutoAttackResolve() {
     TurnOpening(false);
-    StatsControler* s = statsControler;
-    int32_t low = s ? s->attackLow : 0, high = s ? s->attackHigh : 0;
-    heroDamage = Random::Game().Range(low, high);
-    int32_t weapon = s ? s->typeOfActiveWeapon : -1;
-    if (s && weapon == 0) heroDamage += s->strStats;
-    if (s && weapon == 1) heroDamage += s->intStats;
-    if (s && weapon == 2) heroDamage += s->agiStats;
+    const StatsControler& s = *statsControler;
+    heroDamage = Random::Game().Range(s.attackLow, s.attackHigh);
+    const int32_t weapon = s.typeOfActiveWeapon;
+    if (weapon == 0) heroDamage += s.strStats;
+    if (weapon == 1) heroDamage += s.intStats;
+    if (weapon == 2) heroDamage += s.agiStats;
     if (weapon == 1) {
         heroDamage -= enemyMResistStats;
         Show(magicEnemyAnimation, true);
@@ -146,7 +130,7 @@ void CombatManager::AutoAttackResolve() {
         Show(enemyAnimation, true);
     }
     enemyHealthStats -= static_cast<float>(heroDamage);
-    if (displayDamage) SetText(displayDamage->damageDealtText, heroDamage);
+    SetText(displayDamage->damageDealtText, heroDamage);
     EnemyAnswer();
     TurnClosing();
 }
@@ -157,7 +141,6 @@ void CombatManager::WeaponSpellResolve() {}
 
 Routine CombatManager::DamageReciveSlower() {
     co_await Wait(0.2);
-    if (!displayDamage || !displayDamage->damageReciveBox) co_return;
     displayDamage->damageReciveBox->SetActive(true);
     // The display places the box at its stored height every frame: move that, not only the box,
     // or the number jumps back down where it had drifted to.
@@ -198,7 +181,7 @@ Routine CombatManager::ChooseCombatType() {
     // The final boss changes its way of fighting every turn.
     if (enemyNameStats == kFinalBoss) isMagicAttackStats = !isMagicAttackStats;
     // A hero who fell in the same turn does not walk on: the game-over screen takes over.
-    bool heroFallen = statsControler && statsControler->healthStats <= 0;
+    bool heroFallen = statsControler->healthStats <= 0;
     if (enemyHealthStats <= 0 && !heroFallen) EnemyDefeated();
 }
 
@@ -206,8 +189,7 @@ void CombatManager::StartDeathAnimation() {
     if (!gameIsOver) {
         if (isBoss) {
             Show(bossDeadAnim, true);
-            if (auto* stars = bossDeadAnim ? bossDeadAnim->Get<DeathStarAnimScript>() : nullptr)
-                stars->BossDeathAnimation();
+            if (auto* stars = bossDeadAnim->Get<DeathStarAnimScript>()) stars->BossDeathAnimation();
         } else {
             Show(enemyDeadAnim, true);
         }
@@ -216,7 +198,6 @@ void CombatManager::StartDeathAnimation() {
 }
 
 void CombatManager::ClearEnemyTile() {
-    if (!gameControl) return;
     MapRender* map = gameControl->mapRender;
     Tilemap* ground =
         gameControl->tileMap ? gameControl->tileMap : (map ? map->gameTileMap : nullptr);
@@ -229,7 +210,6 @@ void CombatManager::ClearEnemyTile() {
 
 void CombatManager::AmuletReward(const std::string& itemName) {
     StatsControler* s = statsControler;
-    if (!s) return;
     if (itemName == kChaosAmulet) {
         s->healthStats += 1;
         s->healthMaxStats += 1;
@@ -251,29 +231,25 @@ void CombatManager::EnemyDefeated() {
     if (isBoss) {
         if (bossDefeated >= 0 && static_cast<std::size_t>(bossDefeated) < bossTilesArray.size())
             Show(bossTilesArray[static_cast<std::size_t>(bossDefeated)], false);
-        if (s) s->bossDefeatedCounter += 1;
+        s->bossDefeatedCounter += 1;
         bossDefeated += 1;
     }
     if (wornAmulet) AmuletReward(wornAmulet());
-    if (s) {
-        if (s->actionPointsStats < s->maxActionPointsStats) s->actionPointsStats += 1;
-        s->xpStats += static_cast<float>(xpRewardStats);
-    }
-    if (gameControl) gameControl->playerInCombat = true;
+    if (s->actionPointsStats < s->maxActionPointsStats) s->actionPointsStats += 1;
+    s->xpStats += static_cast<float>(xpRewardStats);
+    gameControl->playerInCombat = true;
     Show(playerMovePanel, true);
     Show(playerCombatPanel, false);
     Show(enemyHealthBar, false);
     Show(bossHealthBar, false);
-    if (s) {
-        // Spell armour lasts one fight; what equipment and potions gave stays in the baseline.
-        s->armor = originalArmor;
-        s->mResist = originalMresist;
-        s->enemyDefeatedCount += 1;
-        s->enemyLvlCount += enemyLevelScore;
-    }
+    // Spell armour lasts one fight; what equipment and potions gave stays in the baseline.
+    s->armor = originalArmor;
+    s->mResist = originalMresist;
+    s->enemyDefeatedCount += 1;
+    s->enemyLvlCount += enemyLevelScore;
     enemyDefeated = true;
     CheckingTypeOfEnemy();
-    if (s) s->UpdateAllStats();
+    s->UpdateAllStats();
 }
 
 void CombatManager::CheckingTypeOfEnemy() {
@@ -282,7 +258,7 @@ void CombatManager::CheckingTypeOfEnemy() {
     AddToProfile(kGladiatorAch.name, 1);
     for (const KillCounter& k : kKillCounters) {
         if (k.tileName != enemyNameStats) continue;
-        if (statsControler) statsControler->*k.hero += 1;
+        statsControler->*k.hero += 1;
         if (!k.profileKey.empty()) AddToProfile(k.profileKey, 1);
         break;
     }

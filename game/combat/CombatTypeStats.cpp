@@ -5,19 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/run/StatsControler.h"
+#include "game/run/WiredObjects.h"
 
 using namespace ember;
 
 namespace {
-
-void Show(Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-
-void SetPicture(Image* img, const std::vector<std::string>& pictures, int i) {
-    if (img && i >= 0 && static_cast<std::size_t>(i) < pictures.size())
-        img->picture = pictures[static_cast<std::size_t>(i)];
-}
 
 std::string Fill(std::string pattern, int32_t low, int32_t high) {
     auto put = [&pattern](const std::string& slot, int32_t v) {

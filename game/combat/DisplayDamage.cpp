@@ -5,14 +5,11 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "game/combat/CombatManager.h"
+#include "game/run/WiredObjects.h"
 
 using namespace ember;
 
 namespace {
-
-void Show(Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
 
 void Place(Node* box, float height, float alpha) {
     if (!box) return;

@@ -5,18 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/items/Inventory.h"
 #include "game/run/GameControl.h"
-
-namespace {
-
-void Show(ember::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-void Play(ember::AudioSource* sound) {
-    if (sound) sound->Play();
-}
-
-}  // namespace
+#include "game/run/WiredObjects.h"
 
 void InventoryButton::ClickOnInventoryButton() {
     Show(inventoryPanel, true);

@@ -13,6 +13,7 @@
 #include "game/items/UseItem.h"
 #include "game/run/GameControl.h"
 #include "game/run/StatsControler.h"
+#include "game/run/WiredObjects.h"
 
 ItemPrefabScript::DetailView ItemPrefabScript::detailView;
 
@@ -28,10 +29,6 @@ template <class T>
 T* Lookup(const ember::Scene& scene, const char* name) {
     const ember::Node* node = scene.Find(name);
     return node ? node->Get<T>() : nullptr;
-}
-
-void SetText(ember::Label* label, const std::string& text) {
-    if (label) label->text = text;
 }
 
 void Place(ember::Node* node, ember::Vec2 spot) {

@@ -1,4 +1,5 @@
 #include "game/run/ActTextScript.h"
+#include "game/run/WiredObjects.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -10,9 +11,6 @@ namespace {
 constexpr float kFadeIn = 0.6f;
 constexpr float kFadeOut = 1.0f;
 
-void SetText(ember::Label* label, const std::string& text) {
-    if (label) label->text = text;
-}
 }  // namespace
 
 void ActTextScript::Awake() {

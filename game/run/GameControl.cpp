@@ -17,6 +17,7 @@
 #include "game/run/MapRender.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
+#include "game/run/WiredObjects.h"
 
 using namespace ember;
 
@@ -24,10 +25,6 @@ namespace {
 constexpr float kCell = 216.758f;
 constexpr float kScrollSpeed = 450.0f;
 constexpr int32_t kLastColumn = 14;
-
-void Show(Node* n, bool shown) {
-    if (n) n->SetActive(shown);
-}
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
     Vec2 d = to - from;
@@ -105,10 +102,6 @@ void GameControl::Move(float dt) {
 void GameControl::Cue(const char* cue) {
     for (Animator* a : heroFigures)
         if (a) a->Play(cue);
-}
-
-void GameControl::Play(AudioSource* a) {
-    if (a) a->Play();
 }
 
 void GameControl::ChangeTileButtonAndText() {

@@ -156,7 +156,6 @@ class GameControl : public ember::Behaviour {
   private:
     void Side(int32_t dir);
     void Cue(const char* cue);
-    void Play(ember::AudioSource* a);
     void StepForward();
     void Advance();
     void ActOnTile(SingleTileProperties& t);

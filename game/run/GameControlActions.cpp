@@ -15,15 +15,12 @@
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
 #include "game/run/TileNames.h"
+#include "game/run/WiredObjects.h"
 
 using namespace ember;
 
 namespace {
 constexpr float kCell = 216.758f;
-
-void Show(Node* n, bool shown) {
-    if (n) n->SetActive(shown);
-}
 
 void AddToProfile(const IntKey& key, int32_t n) {
     ProfileStore::Current().AddInt(key, n);

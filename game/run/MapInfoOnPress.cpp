@@ -7,12 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/run/MapRender.h"
 #include "game/run/SingleTileProperties.h"
-
-namespace {
-void Show(ember::Node* n, bool shown) {
-    if (n) n->SetActive(shown);
-}
-}  // namespace
+#include "game/run/WiredObjects.h"
 
 ember::Tilemap* MapInfoOnPress::CellLayer() const {
     if (myTileMap) return myTileMap;

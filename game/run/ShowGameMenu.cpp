@@ -12,17 +12,10 @@
 #include "engine/ui/Label.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/StatsControler.h"
+#include "game/run/WiredObjects.h"
 
 namespace {
 constexpr int64_t kLooksPerClass = 4;
-
-void Play(ember::AudioSource* a) {
-    if (a) a->Play();
-}
-
-void SetText(ember::Label* label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 template <class T>
 const T* At(const std::vector<T>& v, int64_t i) {

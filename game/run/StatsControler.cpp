@@ -21,6 +21,7 @@
 #include "game/run/ActionPointsManager.h"
 #include "game/run/HeroTable.h"
 #include "game/run/RunQuestLog.h"
+#include "game/run/WiredObjects.h"
 
 namespace {
 
@@ -35,21 +36,8 @@ void Announce(ActTextScript& banner, std::size_t act) {
     banner.LocationAnnouncment(b.act, b.land);
 }
 
-void SetText(ember::Label* label, std::string text) {
-    if (label && label->text != text) label->text = std::move(text);
-}
-
-void SetPicture(ember::Image* image, const std::vector<std::string>& pictures, int64_t index) {
-    if (image && index >= 0 && index < static_cast<int64_t>(pictures.size()))
-        image->picture = pictures[static_cast<std::size_t>(index)];
-}
-
 void SetFill(ember::Image* image, float fill) {
     if (image) image->fillAmount = std::clamp(fill, 0.0f, 1.0f);
-}
-
-void Show(ember::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 // Ratios on screen are whole numbers.

@@ -11,14 +11,11 @@
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
 #include "game/run/TileNames.h"
+#include "game/run/WiredObjects.h"
 
 using namespace ember;
 
 namespace {
-
-void PlaySound(AudioSource* a) {
-    if (a) a->Play();
-}
 
 // The blessing carried so far is taken back as one attribute point (and 5 health for vitality)
 // before the new one is given.
@@ -65,7 +62,7 @@ void SingleTileProperties::TileResolve() {
     profile.AddInt(kDiamonds, diamond);
     RollItems();
     if (isCollectSound && gameControl)
-        PlaySound(xp > 0 || tileName == kHealthOrbTile ? gameControl->eatSound
+        Play(xp > 0 || tileName == kHealthOrbTile ? gameControl->eatSound
                                                        : gameControl->pickUpAudio);
     if (s.healthStats < s.healthMaxStats - static_cast<float>(health))
         s.healthStats += static_cast<float>(health);
@@ -127,5 +124,5 @@ void SingleTileProperties::Trap(StatsControler& s) {
         dd->currentPositionRecive = DisplayDamage::kReciveStart;
         dd->alphaNumberEnemy = 1;
     }
-    if (gameControl) PlaySound(gameControl->attackAudio);
+    if (gameControl) Play(gameControl->attackAudio);
 }
