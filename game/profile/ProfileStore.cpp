@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 using ember::StoreKind;
@@ -42,11 +43,14 @@ ProfileStore::~ProfileStore() {
     if (current == this) current = nullptr;
 }
 
+// Nothing wired means the player's progress would go nowhere: stop and say so rather than
+// play on a throwaway store.
 ProfileStore& ProfileStore::Current() {
-    if (current) return *current;
-    static ember::KeyValueStore memory;
-    static ProfileStore fallback(memory);
-    return fallback;
+    if (!current) {
+        std::fprintf(stderr, "emberline: no profile store is wired (ProfileStore::SetCurrent)\n");
+        std::abort();
+    }
+    return *current;
 }
 
 void ProfileStore::SetCurrent(ProfileStore* store) {

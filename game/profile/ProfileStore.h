@@ -22,8 +22,9 @@ class ProfileStore {
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
-    // The profile the game runs on. Before the app sets one this is a profile in memory that is
-    // never saved, so a read or write never crashes.
+    // The profile the game runs on, set once the app has opened the store. Reading it before
+    // one is set stops the game with a message: progress must never go to a store that is not
+    // saved.
     static ProfileStore& Current();
     static void SetCurrent(ProfileStore* store);
 

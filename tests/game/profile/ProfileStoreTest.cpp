@@ -285,17 +285,15 @@ TEST(ProfileStore, ValuesSurviveCloseAndReopenExactly) {
     EXPECT_EQ(profile.ReadList(kLordAch), (std::vector<int32_t>{0, 0, 1, 0}));
 }
 
-TEST(ProfileStore, CurrentIsTheProfileSetByTheAppOrAnUnsavedOne) {
-    ProfileStore::Current().writeInt("customCounter", 2);
-    EXPECT_EQ(ProfileStore::Current().readInt("customCounter"), 2);
-    ProfileStore& fallback = ProfileStore::Current();
+TEST(ProfileStore, CurrentIsTheProfileSetByTheAppAndNeverAStandIn) {
+    // Nothing set: the game stops and says so rather than keep progress in a store never saved.
+    EXPECT_DEATH(ProfileStore::Current(), "no profile store is wired");
     {
         KeyValueStore memory;
         ProfileStore profile(memory);
         ProfileStore::SetCurrent(&profile);
         EXPECT_EQ(&ProfileStore::Current(), &profile);
-        EXPECT_FALSE(ProfileStore::Current().contains("customCounter"));
     }
     // A profile that goes away stops being current.
-    EXPECT_EQ(&ProfileStore::Current(), &fallback);
+    EXPECT_DEATH(ProfileStore::Current(), "no profile store is wired");
 }
