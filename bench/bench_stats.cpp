@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 #include "game/run/StatsControler.h"
 
 namespace {
@@ -18,7 +20,9 @@ void BM_UpdateAllStats(benchmark::State& state) {
     ProfileStore profile(kv);
     ProfileStore::SetCurrent(&profile);
 
+    GameContext context{&profile, &ember::Random::Game(), {}};
     StatsControler s;
+    s.context = &context;
     std::vector<ember::Label> labels(20);
     std::vector<ember::Image> images(7);
     ember::Label** labelFields[] = {&s.goldsText,

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/app/App.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 #include "game/run/StatsControler.h"
 #include "game/run/WiredObjects.h"
 
@@ -51,8 +51,7 @@ void ShowGameMenu::ClickHomeButton() {
 void ShowGameMenu::FillSummary(const StatsControler& s) {
     const int64_t c = s.selectedCharacter;
     int32_t skin = 0;
-    if (const std::string* key = At(s.heroSkinChar, c))
-        skin = ProfileStore::Current().readInt(*key, 0);
+    if (const std::string* key = At(s.heroSkinChar, c)) skin = context->profile->readInt(*key, 0);
     SetPicture(heroImage, At(s.imageChar, skin + kLooksPerClass * c));
     SetPicture(spellImage, At(heroSpellSprite, c));
     if (const std::string* name = At(s.charactersName, c)) SetText(characterName, *name);
@@ -73,11 +72,11 @@ void ShowGameMenu::ClickResumeButton() {
 void ShowGameMenu::ClickMenuButton() {
     // Leaving mid-run scores and stores nothing: the run is simply dropped with its scene.
     Play(clickAudio);
-    ember::App::Get().LoadScene("MainMenu");
+    context->loadScene("MainMenu");
 }
 
 void ShowGameMenu::ClickRestartButton() {
     // A fresh scene is a fresh run; the hero and difficulty come back from the profile.
     Play(clickAudio);
-    ember::App::Get().LoadScene("GameScene");
+    context->loadScene("GameScene");
 }

@@ -15,13 +15,15 @@ class Node;
 }  // namespace ember
 
 class StatsControler;
+struct GameContext;
 
 class ShowGameMenu : public ember::Behaviour {
-    EMBER_FIELDS(ShowGameMenu, menuPanel, statsControler, characterName, characterLevel, gameTime,
-                 stepsCount, enemyDefeated, goldCol, damageDone, heroImage, spellImage,
+    EMBER_FIELDS(ShowGameMenu, context, menuPanel, statsControler, characterName, characterLevel,
+                 gameTime, stepsCount, enemyDefeated, goldCol, damageDone, heroImage, spellImage,
                  heroSpellSprite, clickAudio, openAudio, closeAudio)
 
   public:
+    GameContext* context = nullptr;
     ember::Node* menuPanel = nullptr;
     StatsControler* statsControler = nullptr;
     ember::Label* characterName = nullptr;

@@ -19,6 +19,7 @@
 #include "game/profile/ProfileStore.h"
 #include "game/run/ActTextScript.h"
 #include "game/run/ActionPointsManager.h"
+#include "game/run/GameContext.h"
 #include "game/run/HeroTable.h"
 #include "game/run/RunQuestLog.h"
 #include "game/run/WiredObjects.h"
@@ -81,7 +82,7 @@ int32_t StatsControler::XpNeed() const {
 
 void StatsControler::Awake() {
     UpdateAllStats();
-    const ProfileStore& profile = ProfileStore::Current();
+    const ProfileStore& profile = *context->profile;
     selectedCharacter = profile.readInt(kSelectedCharacter);
     ShowPortrait();
     strStats = profile.readInt(kStrSaved);
@@ -103,7 +104,7 @@ void StatsControler::ShowPortrait() {
     const auto c = static_cast<std::size_t>(selectedCharacter);
     int32_t skin = 0;
     if (selectedCharacter >= 0 && c < heroSkinChar.size())
-        skin = ProfileStore::Current().readInt(heroSkinChar[c], 0);
+        skin = context->profile->readInt(heroSkinChar[c], 0);
     const int64_t look = skin + int64_t{kLooksPerClass} * selectedCharacter;
     SetPicture(heroImage, imageChar, look);
     SetPicture(heroStatsImage, imageChar, look);
@@ -113,7 +114,7 @@ void StatsControler::ChooseFirstWeapon() {
     const HeroClassEntry* hero = heroTable ? heroTable->Find(selectedCharacter) : nullptr;
     FirstWeapon kept = FirstWeapon::Sword;
     if (hero && hero->upgradedWeapon != FirstWeapon::Sword &&
-        ProfileStore::Current().readInt(hero->weaponUpgradeKey, 0) == 1) {
+        context->profile->readInt(hero->weaponUpgradeKey, 0) == 1) {
         kept = hero->upgradedWeapon;
         typeOfActiveWeapon = hero->upgradedWeaponType;
         if (hero->upgradedWeaponVitalityBoost) vitalityBoostBool = true;
@@ -142,14 +143,14 @@ void StatsControler::Start() {
     ShowPortrait();
     healthMaxStats = static_cast<float>(baseHealth + healthPerVitality * vitStats +
                                         (vitalityBoostBool ? maceHealthBonus : 0));
-    diamondsStats = ProfileStore::Current().readInt(kDiamonds);
+    diamondsStats = context->profile->readInt(kDiamonds);
     GiveStartingItem();
     healthStats = healthMaxStats;
     UpdateAllStats();
 }
 
 void StatsControler::GiveStartingItem() {
-    const int32_t item = ProfileStore::Current().readInt(kStartingItem);
+    const int32_t item = context->profile->readInt(kStartingItem);
     const ember::Node* tmpl = item > 0 && static_cast<std::size_t>(item) < startingItemArray.size()
                                   ? startingItemArray[static_cast<std::size_t>(item)]
                                   : nullptr;
@@ -263,7 +264,7 @@ int32_t StatsControler::WeaponAttribute() const {
 void StatsControler::RefreshLabels() {
     const std::string level = "lvl. " + std::to_string(levelStats);
     SetText(goldsText, std::to_string(goldsStats));
-    SetText(diamondsText, std::to_string(ProfileStore::Current().readInt(kDiamonds)));
+    SetText(diamondsText, std::to_string(context->profile->readInt(kDiamonds)));
     SetText(healthText, ember::FormatFloat(healthStats));
     SetText(levelText, level);
     SetText(levelStatsText, level);
@@ -299,7 +300,7 @@ void StatsControler::RefreshBarsAndButtons() {
 }
 
 void StatsControler::WriteAchievementCounters() {
-    ProfileStore& profile = ProfileStore::Current();
+    ProfileStore& profile = *context->profile;
     if (healthStats == 1.0f) profile.writeInt(kBloodAch, 1);
     if (goldsStats > profile.readInt(kSaverAch)) profile.writeInt(kSaverAch, goldsStats);
     const int32_t meat = profile.readInt(kMeatAch);

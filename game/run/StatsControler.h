@@ -20,6 +20,7 @@ class HeroTable;
 // Pieces of the run screen that are not written yet. The pointers below stay null until their
 // classes exist and the scene builder wires them; UpdateAllStats skips what is not wired.
 class RunQuestLog;
+struct GameContext;
 class ActionPointsManager;
 class GameControl;
 class CombatTypeStats;
@@ -32,7 +33,7 @@ class HighScoreScript;
 class ActTextScript;
 
 class StatsControler : public ember::Behaviour {
-    EMBER_FIELDS(StatsControler, selectedCharacter, goldsStats, diamondsStats, scoreStats,
+    EMBER_FIELDS(StatsControler, context, selectedCharacter, goldsStats, diamondsStats, scoreStats,
                  healthStats, healthMaxStats, xpStats, levelStats, actionPointsStats,
                  maxActionPointsStats, strStats, vitStats, intStats, agiStats, statsPoints,
                  activeShrine, attackLow, attackHigh, armor, mResist, moveSpeed, specialAttackType,
@@ -136,6 +137,7 @@ class StatsControler : public ember::Behaviour {
     const HeroTable* heroTable = nullptr;
 
     // Other objects of the run screen (not owned; null until their pieces exist).
+    GameContext* context = nullptr;
     RunQuestLog* questLogScript = nullptr;
     ActionPointsManager* actionPointsManager = nullptr;
     GameControl* gameControl = nullptr;

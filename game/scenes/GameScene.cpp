@@ -13,6 +13,7 @@
 #include "game/items/ItemPrefabScript.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
 #include "game/run/SingleTileProperties.h"
@@ -65,6 +66,7 @@ void AddCues(Animator& a) {
 }
 
 void BuildHeroes(Node& root, StatsControler& s, GameControl& g) {
+    const ProfileStore& profile = *s.context->profile;
     Node* heroes = Ui::Box(&root, "heroes", L::kHero, {0, 0});
     Ui::Picture(heroes, "smallShadow", "shadow.hero", {0, -70}, {200, 110});
     Ui::Picture(heroes, "bigShadow", "shadow.hero.big", {0, -70}, {260, 130});
@@ -73,8 +75,8 @@ void BuildHeroes(Node& root, StatsControler& s, GameControl& g) {
     Node** slots[8] = {&s.playerHeroKnight, &s.playerHeroMage,      &s.playerHeroRanger,
                        &s.playerHeroKing,   &s.playerHeroBarbarian, &s.playerHeroWarlock,
                        &s.playerHeroRogue,  &s.playerHeroTemplar};
-    int32_t hero = ProfileStore::Current().readInt(kSelectedCharacter);
-    int32_t skin = ProfileStore::Current().readInt(kHeroSkinKeys[static_cast<std::size_t>(hero)]);
+    int32_t hero = profile.readInt(kSelectedCharacter);
+    int32_t skin = profile.readInt(kHeroSkinKeys[static_cast<std::size_t>(hero)]);
     const char* names[8] = {"playerHeroKnight", "playerHeroMage",      "playerHeroRanger",
                             "playerHeroKing",   "playerHeroBarbarian", "playerHeroWarlock",
                             "playerHeroRogue",  "playerHeroTemplar"};
@@ -209,7 +211,7 @@ void BuildSounds(Node& root, GameControl& g, StatsControler& s) {
 
 }  // namespace
 
-void GameScene::Build(Scene& scene) {
+void GameScene::Build(Scene& scene, GameContext& context) {
     Node& root = scene.Root();
     // First, so it is drawn first and covers the whole window: the frame needs no clearing. It
     // scrolls with the map, so it reaches past the last row and the board's sides by more than
@@ -222,6 +224,7 @@ void GameScene::Build(Scene& scene) {
     bg->color = land.biomeColours[0];
     Node* gm = Ui::Box(&root, "GameManager", {0, 0}, {0, 0});
     auto& stats = gm->Add<StatsControler>();
+    stats.context = &context;
     auto& control = gm->Add<GameControl>();
     land.gameControl = &control;
     auto& map = Ui::Box(&root, "MapRender", {0, 0}, {0, 0})->Add<MapRender>();

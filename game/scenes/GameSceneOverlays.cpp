@@ -71,6 +71,7 @@ void BuildMenu(Node& root, StatsControler& s) {
     Node* holder = Ui::Box(&root, "menuHolder", {0, 0}, {0, 0});
     auto& menu = holder->Add<ShowGameMenu>();
     menu.statsControler = &s;
+    menu.context = s.context;
     auto& home = Ui::PushButton(&root, "menuButton", "", {430, L::kHudTop - 70}, {110, 110},
                                 "ui.round.home", [&menu] { menu.ClickHomeButton(); });
     home.shortcut = "back";

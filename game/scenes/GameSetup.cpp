@@ -11,8 +11,10 @@
 #include "engine/backends/Paths.h"
 #include "engine/console/Console.h"
 #include "engine/content/ContentError.h"
+#include "engine/core/Random.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneItems.h"
@@ -24,6 +26,8 @@ using namespace ember;
 
 namespace {
 std::unique_ptr<ProfileStore> gProfile;
+// What the screens' objects are given: filled in once the app has opened the profile.
+GameContext gContext;
 
 std::string AudioCacheDir() {
     char* pref = SDL_GetPrefPath("Emberline", "Emberline");
@@ -34,9 +38,9 @@ std::string AudioCacheDir() {
 }  // namespace
 
 void GameSetup::Install(App& app) {
-    app.RegisterScene("MainMenu", TitleScreen::Build);
+    app.RegisterScene("MainMenu", [](Scene& s) { TitleScreen::Build(s, gContext); });
     app.RegisterScene("WidgetTest", WidgetTestScene::Build);
-    app.RegisterScene("GameScene", GameScene::Build);
+    app.RegisterScene("GameScene", [](Scene& s) { GameScene::Build(s, gContext); });
     app.onStarted = [&app] {
         // A bad content file stops the game before anything is shown, naming file, record and
         // field.
@@ -51,12 +55,15 @@ void GameSetup::Install(App& app) {
         gProfile = std::make_unique<ProfileStore>(app.Store());
         ProfileStore::SetCurrent(gProfile.get());
         ProfileNotice::Install(app, GameContent::Get().notices);
+        gContext = {gProfile.get(), &Random::Game(),
+                    [&app](const std::string& name) { app.LoadScene(name); }};
         Audio::soundVolumeProvider = [] { return ProfileStore::Current().readFloat(kSoundVolume); };
     };
     app.onFrameEnd.push_back([](float dt) { Audio::Advance(dt); });
     app.onShutdown = [] {
         Audio::Shutdown();
         Audio::soundVolumeProvider = nullptr;
+        gContext = {};
         ProfileStore::SetCurrent(nullptr);
         gProfile.reset();
     };

@@ -1,11 +1,11 @@
 #include "game/scenes/TitleScreen.h"
 
-#include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 #include "game/scenes/Breathe.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/QuitPrompt.h"
@@ -13,7 +13,7 @@
 
 using namespace ember;
 
-void TitleScreen::Build(Scene& scene) {
+void TitleScreen::Build(Scene& scene, GameContext& context) {
     Node& root = scene.Root();
     Ui::Fill(&root, "backdrop", Ui::kBackdrop, {0, 0}, {1080, 1920}).GetNode().anchor =
         Anchor::Fill;
@@ -32,8 +32,9 @@ void TitleScreen::Build(Scene& scene) {
     scene.Find("logo")->Add<Breathe>();
     // Until the hero selection screen is built, Play starts a Knight on the chosen difficulty,
     // writing what hero selection would write.
-    auto& play = Ui::PushButton(&root, "playButton", "Play", {0, -520}, {520, 170},
-                                "ui.button.green", [] { TitleScreen::StartRun(0); });
+    auto& play =
+        Ui::PushButton(&root, "playButton", "Play", {0, -520}, {520, 170}, "ui.button.green",
+                       [&context] { TitleScreen::StartRun(context, 0); });
     play.shortcut = "action";
     BuildQuitPrompt(root);
 }
@@ -58,8 +59,8 @@ void TitleScreen::BuildQuitPrompt(Node& root) {
     prompt.quitPanel = panel;
 }
 
-void TitleScreen::StartRun(int heroClass) {
-    ProfileStore& p = ProfileStore::Current();
+void TitleScreen::StartRun(GameContext& context, int heroClass) {
+    ProfileStore& p = *context.profile;
     if (const HeroClassEntry* h = GameContent::Get().heroes.Find(heroClass)) {
         p.writeInt(kSelectedCharacter, heroClass);
         p.writeInt(kStrSaved, h->strength);
@@ -69,5 +70,5 @@ void TitleScreen::StartRun(int heroClass) {
     }
     static constexpr float kMultipliers[4] = {0.8f, 1.0f, 1.5f, 2.0f};
     p.writeFloat(kDiffM, kMultipliers[p.readInt(kDifficulty)]);
-    App::Get().LoadScene("GameScene");
+    context.loadScene("GameScene");
 }

@@ -8,13 +8,17 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Wiring.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 
+// The profile, with the context that hands it (and the seeded draws) to the objects under test.
 struct ScratchProfile {
     ember::KeyValueStore kv;
     ProfileStore profile{kv};
+    GameContext context{&profile, &ember::Random::Game(), {}};
     ScratchProfile() { ProfileStore::SetCurrent(&profile); }
     ~ScratchProfile() { ProfileStore::SetCurrent(nullptr); }
 };
@@ -28,6 +32,13 @@ struct PartialWiring {
     PartialWiring(const PartialWiring&) = delete;
     PartialWiring& operator=(const PartialWiring&) = delete;
 };
+
+// An object under test handed the fixture's context.
+template <class T>
+T& WithContext(T& object, GameContext& context) {
+    object.context = &context;
+    return object;
+}
 
 struct SoundRecorder {
     // Knows the given clips, each lasting `seconds`.

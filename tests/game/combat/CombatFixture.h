@@ -40,7 +40,7 @@ struct Fight {
     RecordedSounds sounds;
     ember::Scene scene{"GameScene"};
     ember::Node* gm = scene.Root().AddChild("GameManager");
-    StatsControler& stats = gm->Add<StatsControler>();
+    StatsControler& stats = WithContext(gm->Add<StatsControler>(), p.context);
     GameControl& control = gm->Add<GameControl>();
     ember::Node* cmNode = scene.Root().AddChild("CombatManager");
     CombatManager& cm = cmNode->Add<CombatManager>();

@@ -17,7 +17,7 @@ struct CombatScreen {
     combat_test::ScratchProfile p;
     ember::Scene scene{"GameScene"};
     ember::Node* gm = scene.Root().AddChild("GameManager");
-    StatsControler& stats = gm->Add<StatsControler>();
+    StatsControler& stats = WithContext(gm->Add<StatsControler>(), p.context);
     GameControl& control = gm->Add<GameControl>();
     CombatManager* cm = nullptr;
     CombatTypeStats* info = nullptr;

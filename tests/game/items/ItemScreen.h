@@ -24,7 +24,7 @@ struct ItemScreen {
     ScratchProfile p;
     ember::Scene scene{"GameScene"};
     ember::Node* manager = scene.Root().AddChild("GameManager");
-    StatsControler& stats = manager->Add<StatsControler>();
+    StatsControler& stats = WithContext(manager->Add<StatsControler>(), p.context);
     GameControl& control = manager->Add<GameControl>();
     Inventory* inventory = nullptr;
     Equipment* equipment = nullptr;

@@ -19,9 +19,11 @@ TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
     KeyValueStore kv;
     ProfileStore profile(kv);
     ProfileStore::SetCurrent(&profile);
+    GameContext context{&profile, &Random::Game(), {}};
     {
         Scene scene("acts");
-        auto& stats = scene.Root().AddChild("GameManager")->Add<StatsControler>();
+        auto& stats =
+            WithContext(scene.Root().AddChild("GameManager")->Add<StatsControler>(), context);
         auto& act = scene.Root().AddChild("actBanner")->Add<ActTextScript>();
         auto& log = scene.Root().AddChild("questLog")->Add<QuestLogScript>();
         Label* labels[4];

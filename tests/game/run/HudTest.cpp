@@ -246,8 +246,10 @@ struct MenuScreen {
     ScratchProfile profile;
     RecordedSounds sounds;
     ember::Scene scene{"GameScene"};
-    StatsControler& stats = scene.Root().AddChild("GameManager")->Add<StatsControler>();
-    ShowGameMenu& menu = scene.Root().AddChild("GameMenu")->Add<ShowGameMenu>();
+    StatsControler& stats =
+        WithContext(scene.Root().AddChild("GameManager")->Add<StatsControler>(), profile.context);
+    ShowGameMenu& menu =
+        WithContext(scene.Root().AddChild("GameMenu")->Add<ShowGameMenu>(), profile.context);
     MenuScreen() {
         menu.statsControler = &stats;
         menu.menuPanel = scene.Root().AddChild("menuPanel");
@@ -350,6 +352,7 @@ TEST(ShowGameMenu, LeavingAndRestartingClickAndLoadTheirScene) {
                           {&ShowGameMenu::ClickRestartButton, "GameScene"}};
     for (const Case& c : cases) {
         MenuScreen s;
+        s.profile.context.loadScene = [&app](const std::string& name) { app.LoadScene(name); };
         built.clear();
         (s.menu.*c.click)();
         // The scene changes at the end of the frame, not in the middle of the click.

@@ -36,7 +36,7 @@ struct RunScreen {
     HeroTable table = HeroTable::Load(std::string(EMBER_CONTENT_DIR) + "/heroes.json");
     ember::Scene scene{"GameScene"};
     ember::Node* manager = scene.Root().AddChild("GameManager");
-    StatsControler& stats = manager->Add<StatsControler>();
+    StatsControler& stats = WithContext(manager->Add<StatsControler>(), p.context);
 
     RunScreen() {
         table.ApplyTo(stats);
@@ -135,6 +135,7 @@ TEST(StatsControlerLevel, ExperienceGivesLevelsPointsAndActionPoints) {
         SCOPED_TRACE("xp " + std::to_string(c.xp));
         ScratchProfile p;
         StatsControler s;
+        s.context = &p.context;
         s.healthStats = 10;
         s.actionPointsStats = c.actionPoints;
         s.xpStats = c.xp;
@@ -150,6 +151,7 @@ TEST(StatsControlerLevel, ExperienceGivesLevelsPointsAndActionPoints) {
 TEST(StatsControlerLevel, MaximumActionPointsOverARun) {
     ScratchProfile p;
     StatsControler s;
+    s.context = &p.context;
     s.healthStats = 10;
     std::vector<int32_t> maxByLevel{s.maxActionPointsStats};
     while (s.levelStats < s.MaxLevel()) {
@@ -170,6 +172,7 @@ TEST(StatsControlerLevel, TopsOutAtTheLastEntryOfTheTable) {
         SCOPED_TRACE("table of " + std::to_string(c.table.size()));
         ScratchProfile p;
         StatsControler s;
+        s.context = &p.context;
         s.healthStats = 10;
         s.xpNeededToLvlUp = c.table;
         s.xpStats = 100000;
@@ -204,6 +207,7 @@ TEST(StatsControlerBonus, AttributeBonusesRiseAtOnceAndFallOnePerUpdate) {
         SCOPED_TRACE(c.name);
         ScratchProfile p;
         StatsControler s;
+        s.context = &p.context;
         s.healthStats = 10;
         s.statsLevelBoosting = 5;
         s.*c.target = 2;
@@ -228,6 +232,7 @@ TEST(StatsControlerBonus, AttributeBonusesRiseAtOnceAndFallOnePerUpdate) {
 TEST(StatsControlerBonus, VitalityHealthIsNeverTakenBack) {
     ScratchProfile p;
     StatsControler s;
+    s.context = &p.context;
     s.statsLevelBoosting = 5;
     s.vitalityBonusHealth = 3;
     s.healthStats = 10;
@@ -255,6 +260,7 @@ TEST(StatsControlerScreen, AttackShowsTheWeaponsAttribute) {
         SCOPED_TRACE(c.weaponType);
         ScratchProfile p;
         StatsControler s;
+        s.context = &p.context;
         ember::Label attack;
         s.attackText = &attack;
         s.healthStats = 10;
@@ -295,6 +301,7 @@ TEST(StatsControlerScreen, DeathShowsZeroOnceAndBlocksTheScreen) {
 TEST(StatsControlerAchievements, CountersFollowTheBestAndTheGained) {
     ScratchProfile p;
     StatsControler s;
+    s.context = &p.context;
     s.healthStats = 1;
     s.healthMaxStats = 33.7f;
     s.goldsStats = 40;

@@ -23,9 +23,10 @@ struct TileBench {
     PartialWiring wiring;
     ember::KeyValueStore kv;
     ProfileStore profile{kv};
+    GameContext context{&profile, &ember::Random::Game(), {}};
     ember::Scene scene{"GameScene"};
     ember::Node* manager = scene.Root().AddChild("GameManager");
-    StatsControler& stats = manager->Add<StatsControler>();
+    StatsControler& stats = WithContext(manager->Add<StatsControler>(), context);
     GameControl& control = manager->Add<GameControl>();
     SingleTileProperties& tile = scene.Root().AddChild("tile")->Add<SingleTileProperties>();
 

@@ -1,0 +1,18 @@
+#pragma once
+// The services a game object needs, made once when the game starts and wired by the scene
+// builders like any other reference: the profile, the seeded source of the game's draws, and
+// asking for another screen.
+#include <functional>
+#include <string>
+
+class ProfileStore;
+namespace ember {
+class Random;
+}
+
+struct GameContext {
+    ProfileStore* profile = nullptr;
+    ember::Random* random = nullptr;
+    // Asks for the named screen; it replaces the current one at the end of the frame.
+    std::function<void(const std::string&)> loadScene;
+};
