@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
+#include "game/run/GameContext.h"
 #include "game/run/MapRender.h"
 #include "game/run/TileCatalogue.h"
 
@@ -36,11 +37,14 @@ const TileCatalogue& Catalogue() {
 }
 
 void BM_GenerateArray(benchmark::State& state) {
+    ember::Random random;
+    GameContext context{nullptr, &random, {}};
     MapRender m;
+    m.context = &context;
     m.randomEasyTiles = Catalogue().easyTiles;
     uint64_t seed = 1;
     for (auto _ : state) {
-        ember::Random::Game().Seed(seed++);
+        random.Seed(seed++);
         benchmark::DoNotOptimize(m.GenerateArray(m.setWidth, m.setHeight));
     }
 }
@@ -48,15 +52,18 @@ BENCHMARK(BM_GenerateArray)->Unit(benchmark::kMicrosecond);
 
 // The first frame of a fresh run screen's map: its Start generates, draws and makes the tiles.
 void BM_MapFirstFrame(benchmark::State& state) {
+    ember::Random random;
+    GameContext context{nullptr, &random, {}};
     uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<ember::Scene>("GameScene");
         ember::Tilemap& tilemap = scene->Root().AddChild("gameTileMap")->Add<ember::Tilemap>();
         MapRender& m = scene->Root().AddChild("MapRender")->Add<MapRender>();
+        m.context = &context;
         Catalogue().ApplyTo(m, *scene);
         m.gameTileMap = m.shadowTileMap = &tilemap;
-        ember::Random::Game().Seed(seed++);
+        random.Seed(seed++);
         state.ResumeTiming();
         scene->Tick();
         state.PauseTiming();

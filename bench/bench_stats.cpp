@@ -20,7 +20,8 @@ void BM_UpdateAllStats(benchmark::State& state) {
     ProfileStore profile(kv);
     ProfileStore::SetCurrent(&profile);
 
-    GameContext context{&profile, &ember::Random::Game(), {}};
+    ember::Random random;
+    GameContext context{&profile, &random, {}};
     StatsControler s;
     s.context = &context;
     std::vector<ember::Label> labels(20);

@@ -89,7 +89,7 @@ bool App::Start(const AppConfig& config, std::string* error) {
         platform_ = std::move(sdl);
     }
     TTF_Init();
-    Random::Game().Seed(
+    gameRandom_.Seed(
         config.seeded
             ? config.seed
             : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

@@ -7,6 +7,7 @@
 
 #include "engine/app/AppConfig.h"
 #include "engine/backends/Platform.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
@@ -14,7 +15,7 @@
 namespace ember {
 
 // The frame loop and what outlives scenes: the scene manager, the persistent objects (music),
-// the profile store, input and the platform.
+// the profile store, the seeded source of the game's draws, input and the platform.
 //
 // Every frame, in this order: input dispatched to controls; Update of every shown behaviour in
 // creation order; due routines resumed; tweens stepped; destroyed objects removed; a scene
@@ -38,6 +39,8 @@ class App {
 
     InputSystem& Input() { return input_; }
     KeyValueStore& Store() { return store_; }
+    // Seeded at start from --seed (or the clock): the same seed plays the same run everywhere.
+    Random& GameRandom() { return gameRandom_; }
     Platform* GetPlatform() { return platform_.get(); }
     const AppConfig& Config() const { return config_; }
     int64_t FrameCount() const { return frames_; }
@@ -77,6 +80,7 @@ class App {
     std::string nextScene_;
     InputSystem input_;
     KeyValueStore store_;
+    Random gameRandom_;
     std::vector<InputEvent> pending_;
     Vec2 extent_{kCanvasWidth, kCanvasHeight};
     int64_t frames_ = 0;

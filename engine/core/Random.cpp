@@ -41,14 +41,4 @@ float Random::Range(float a, float b) {
     return a + (b - a) * t;
 }
 
-Random& Random::Game() {
-    static Random r;
-    return r;
-}
-
-Random& Random::Cosmetic() {
-    static Random r(0x9e3779b97f4a7c15ULL);
-    return r;
-}
-
 }  // namespace ember

@@ -18,11 +18,6 @@ class Random {
     float Range(float a, float b);
     uint64_t Seed() const { return seed_; }
 
-    // The game's one seeded source, and a second one for looks only (particles, shimmer), so that
-    // cosmetic draws never shift the game's draws.
-    static Random& Game();
-    static Random& Cosmetic();
-
   private:
     uint64_t state_ = 0;
     uint64_t inc_ = 0;

@@ -17,6 +17,7 @@
 #include "game/combat/EnemyRoster.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
 #include "game/run/StatsControler.h"
@@ -27,8 +28,8 @@ using namespace ember;
 namespace {
 
 
-void AddToProfile(std::string_view key, int32_t n) {
-    ProfileStore::Current().AddInt(key, n);
+void AddToProfile(ProfileStore& p, std::string_view key, int32_t n) {
+    p.AddInt(key, n);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void CombatManager::StartCombat(const std::string& enemyName, int32_t enemyHealt
                                 bool isEnemyBoss, int32_t enemyLevel) {
     enemyDefeated = false;
     enemyNameStats = enemyName;
-    float diffM = ProfileStore::Current().readFloat(kDiffM);
+    float diffM = context->profile->readFloat(kDiffM);
     float scale = diffM == kNormalDiffM ? kNormalHealthScale : diffM;
     enemyHealthMaxStats = std::trunc(static_cast<float>(enemyHealth) * scale);
     enemyArmorStats = enemyArmor;
@@ -95,7 +96,7 @@ void CombatManager::TurnOpening(bool spell) {
 }
 
 void CombatManager::EnemyAnswer() {
-    int32_t draw = Random::Game().Range(lowEnemyDamageStats, highEnemyDamageStats);
+    int32_t draw = context->random->Range(lowEnemyDamageStats, highEnemyDamageStats);
     int32_t guard = isMagicAttackStats ? statsControler->mResist : statsControler->armor;
     enemyDamage = draw - guard < 0 ? 0 : draw - guard;
     statsControler->healthStats -= static_cast<float>(enemyDamage);
@@ -113,7 +114,7 @@ void CombatManager::TurnClosing() {
 void CombatManager::AutoAttackResolve() {
     TurnOpening(false);
     const StatsControler& s = *statsControler;
-    heroDamage = Random::Game().Range(s.attackLow, s.attackHigh);
+    heroDamage = context->random->Range(s.attackLow, s.attackHigh);
     const int32_t weapon = s.typeOfActiveWeapon;
     if (weapon == 0) heroDamage += s.strStats;
     if (weapon == 1) heroDamage += s.intStats;
@@ -255,15 +256,15 @@ void CombatManager::EnemyDefeated() {
 void CombatManager::CheckingTypeOfEnemy() {
     Show(enemyDeadAnim, false);
     Show(bossDeadAnim, false);
-    AddToProfile(kGladiatorAch.name, 1);
+    AddToProfile(*context->profile, kGladiatorAch.name, 1);
     for (const KillCounter& k : kKillCounters) {
         if (k.tileName != enemyNameStats) continue;
         statsControler->*k.hero += 1;
-        if (!k.profileKey.empty()) AddToProfile(k.profileKey, 1);
+        if (!k.profileKey.empty()) AddToProfile(*context->profile, k.profileKey, 1);
         break;
     }
     if (!isBoss) return;
-    ProfileStore& p = ProfileStore::Current();
+    ProfileStore& p = *context->profile;
     std::vector<std::string> flags;
     std::stringstream in(p.readString(kSlayerAch));
     for (std::string f; std::getline(in, f, ',');) flags.push_back(f);

@@ -21,9 +21,10 @@ class InGameTutorialManager;
 class DisplayDamage;
 class WeaponSpell;
 
+struct GameContext;
 class CombatManager : public ember::Behaviour {
   public:
-    EMBER_FIELDS(CombatManager, enemyNameStats, enemyHealthStats, enemyHealthMaxStats,
+    EMBER_FIELDS(CombatManager, context, enemyNameStats, enemyHealthStats, enemyHealthMaxStats,
                  enemyArmorStats, enemyMResistStats, lowEnemyDamageStats, highEnemyDamageStats,
                  xpRewardStats, isMagicAttackStats, isBoss, enemyLevelScore, heroDamage,
                  enemyDamage, weaponSpellCost, originalArmor, originalMresist, weaponSpellUse,
@@ -32,6 +33,7 @@ class CombatManager : public ember::Behaviour {
                  heroSpellInactiveButton, weaponSpellButton, weaponSpellInactiveButton,
                  bossTilesArray, enemyAnimation, magicEnemyAnimation, playerAnimation,
                  magicPlayerAnimation, enemyDeadAnim, bossDeadAnim)
+    GameContext* context = nullptr;
 
     // "Normal" keeps its historic health scale of 0.7 rather than its multiplier.
     static constexpr float kNormalDiffM = 0.8f;

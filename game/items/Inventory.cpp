@@ -9,6 +9,7 @@
 #include "game/items/ItemPrefabScript.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void Overwrite(std::vector<T>& list, std::size_t at, const T& with) {
 void Inventory::LegendaryLock() {
     if (legendaryLocked) return;
     legendaryLocked = true;
-    if (ProfileStore::Current().readInt(kLegendaryUp) == 1) return;
+    if (context->profile->readInt(kLegendaryUp) == 1) return;
     for (std::size_t at : kLegendaryGeneral) {
         Overwrite(allItemsHolder, at, breadObj);
         Overwrite(allTilesHolder, at, breadTile);

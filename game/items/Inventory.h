@@ -14,12 +14,14 @@ class Node;
 }
 class ItemPrefabScript;
 
+struct GameContext;
 class Inventory : public ember::Behaviour {
-    EMBER_FIELDS(Inventory, isFull, inventorySlots, allItemsHolder, allTilesHolder, itemsHolder,
-                 itemsTiles, goldenItemHolder, goldenItemTiles, goldenKey, breadObj, xpObj,
-                 breadTile, xpTile, shopWeapons, shopArmor, shopConsum, legendaryLocked)
+    EMBER_FIELDS(Inventory, context, isFull, inventorySlots, allItemsHolder, allTilesHolder,
+                 itemsHolder, itemsTiles, goldenItemHolder, goldenItemTiles, goldenKey, breadObj,
+                 xpObj, breadTile, xpTile, shopWeapons, shopArmor, shopConsum, legendaryLocked)
 
   public:
+    GameContext* context = nullptr;
     static constexpr std::size_t kSlotCount = 10;
 
     std::array<bool, kSlotCount> isFull{};

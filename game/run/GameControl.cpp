@@ -14,6 +14,7 @@
 #include "game/combat/EnemyPrefabStats.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 #include "game/run/MapRender.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
@@ -75,7 +76,7 @@ void GameControl::Start() {
     upAnimPlay = true;
     int32_t hero = statsControler ? statsControler->selectedCharacter : 0;
     int32_t skin = 0;
-    if (hero >= 0 && hero < 8) skin = ProfileStore::Current().readInt(kHeroSkinKeys[hero]);
+    if (hero >= 0 && hero < 8) skin = context->profile->readInt(kHeroSkinKeys[hero]);
     for (Animator* a : heroFigures)
         if (a) a->SetInteger("SkinNo", skin);
 }

@@ -33,16 +33,18 @@ class BookScript;
 class SacrificalRitualScript;
 class UseItem;
 
+struct GameContext;
 class GameControl : public ember::Behaviour {
   public:
     // The book and well panels are not built yet; the active tile is set in play.
     EMBER_UNWIRED_AT_START("bookPanel", "wellPanel", "activeTileObject")
-    EMBER_FIELDS(GameControl, playerPosition, playerRow, upAnimPlay, newGridPosition,
+    EMBER_FIELDS(GameControl, context, playerPosition, playerRow, upAnimPlay, newGridPosition,
                  newBackgroundPosition, buttonTimer, playerInCombat, playerInItemView,
                  playerReciveGolds, itemTypeInt, goldItemTypeInt, isPlayerInShop, activeTileObject,
                  startingPoint, mapRender, statsControler, nameOfTile, actionButton, hideButtons,
                  ItemApproveButton, inventoryisFullText, leftActive, rightActive, leftInactive,
                  rightInactive, enemyLevelGui, enemyLevel, bookPanel, wellPanel)
+    GameContext* context = nullptr;
 
     int32_t playerPosition = 7;
     int32_t playerRow = 0;

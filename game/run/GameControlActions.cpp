@@ -10,6 +10,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
 #include "game/run/SingleTileProperties.h"
@@ -22,8 +23,8 @@ using namespace ember;
 namespace {
 constexpr float kCell = 216.758f;
 
-void AddToProfile(const IntKey& key, int32_t n) {
-    ProfileStore::Current().AddInt(key, n);
+void AddToProfile(ProfileStore& p, const IntKey& key, int32_t n) {
+    p.AddInt(key, n);
 }
 
 template <class T>
@@ -82,7 +83,7 @@ void GameControl::ActOnTile(SingleTileProperties& t) {
         if (!items) return StepForward();
         if (t.isGoldenChestOpen && statsControler) {
             statsControler->openChestCount += 1;
-            AddToProfile(kGoldchAch, 1);
+            AddToProfile(*context->profile, kGoldchAch, 1);
         }
         return Offer(t.isIronChest ? ItemPicture(inventory->itemsTiles, itemTypeInt)
                                    : ItemPicture(inventory->goldenItemTiles, goldItemTypeInt),
@@ -93,13 +94,13 @@ void GameControl::ActOnTile(SingleTileProperties& t) {
     if (t.isTome || t.isLuckyWell) return StepForward();  // the book and well panels come later
     if (t.tileName == kSmokeTile) return Smoke();
     if (t.isObjectGrave) {
-        AddToProfile(kGraveAch, 1);
+        AddToProfile(*context->profile, kGraveAch, 1);
         if (t.ghostSpawning) return Ghost(true);
         return items ? FoundItem(ItemPicture(inventory->allTilesHolder, itemTypeInt))
                      : StepForward();
     }
     if (t.isObjectDeadCorpse) {
-        AddToProfile(kGraveAch, 1);
+        AddToProfile(*context->profile, kGraveAch, 1);
         if (statsControler) statsControler->deadCorpseCount += 1;
         if (t.ghostSpawning) return Ghost(false);
         if (t.goldSpawning) return Gold();
@@ -171,7 +172,7 @@ void GameControl::Ghost(bool grave) {
 }
 
 void GameControl::Smoke() {
-    int32_t a = Random::Game().Range(0, 9);
+    int32_t a = context->random->Range(0, 9);
     bool enemy = IsSmokeEnemy(a);
     Play(enemy ? enemyAppearAudio : itemAppearAudio);
     if (statsControler) statsControler->smokeCount += 1;

@@ -2,12 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/run/GameContext.h"
 
 namespace {
-
-int32_t Roll(int32_t a, int32_t b) {
-    return ember::Random::Game().Range(a, b);
-}
 
 bool IsBlocked(int32_t code) {
     return code == 13 || code == 14;
@@ -38,6 +35,10 @@ constexpr std::array<BossSlot, 30> kBossSlots{
 };
 
 }  // namespace
+
+int32_t MapRender::Roll(int32_t a, int32_t b) {
+    return context->random->Range(a, b);
+}
 
 void MapRender::Start() {
     randomArrayMap = GenerateArray(setWidth, setHeight);

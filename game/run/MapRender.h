@@ -11,6 +11,7 @@
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Image.h"
 
+struct GameContext;
 class MapRender : public ember::Behaviour {
   public:
     // The five drawn bosses' on-screen slots are not built yet.
@@ -24,7 +25,7 @@ class MapRender : public ember::Behaviour {
                            "fourthBossTwoShadow", "fourthBossThreeShadow", "fifthBossOne",
                            "fifthBossTwo", "fifthBossThree", "fifthBossOneShadow",
                            "fifthBossTwoShadow", "fifthBossThreeShadow")
-    EMBER_FIELDS(MapRender, map, setWidth, setHeight, rowArr, gameTileMap, shadowTileMap,
+    EMBER_FIELDS(MapRender, context, map, setWidth, setHeight, rowArr, gameTileMap, shadowTileMap,
                  randomArrayMap, prefabTilesArray, prefabTilesArrayDesert, prefabTilesArrayHell,
                  prefabShadowTileArray, prefabShadowTileArrayDesert, prefabShadowTileArrayHell,
                  prefabObjectArray, prefabObjectArrayDesert, prefabObjectArrayHell,
@@ -41,6 +42,7 @@ class MapRender : public ember::Behaviour {
                  fifthBossThreeShadow, randomNumBossOne, randomNumBossTwo, randomNumBossThree,
                  randomNumBossFour, randomNumBossFive, randomShrine, randomBook, randomEasyTiles,
                  groundLayer, shadowLayer, tileObjectParent)
+    GameContext* context = nullptr;
 
     using Grid = std::vector<std::vector<int32_t>>;  // [column][row]
     using Pictures = std::vector<std::string>;       // indexed by cell code
@@ -110,6 +112,7 @@ class MapRender : public ember::Behaviour {
     ember::Image*& BossSlot(std::size_t boss, std::size_t k);
 
   private:
+    int32_t Roll(int32_t a, int32_t b);  // a draw of the run's seeded source
     void SetBossPictures();
     void SetCellCode(int32_t x, int32_t y);
     int32_t DrawOrdinaryCode(int32_t x, int32_t y);

@@ -13,6 +13,9 @@ class ShrineVisualization;
 class Inventory;
 class DisplayDamage;
 
+namespace ember {
+class Random;
+}
 class SingleTileProperties : public ember::Behaviour {
   public:
     // The references are looked up afresh at every resolution, so they are not registered state.
@@ -77,7 +80,7 @@ class SingleTileProperties : public ember::Behaviour {
     int32_t lastTrapDamage = 0;
 
   private:
-    void RollItems();
+    void RollItems(ember::Random& random);
     void ShrineTaken(bool firstBlessing);
     void Trap(StatsControler& s);
 };

@@ -7,6 +7,7 @@
 #include "game/combat/DisplayDamage.h"
 #include "game/items/Inventory.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
@@ -52,7 +53,8 @@ void SingleTileProperties::TileResolve() {
     // hands them its own references.
     if (!statsControler) return;
     StatsControler& s = *statsControler;
-    ProfileStore& profile = ProfileStore::Current();
+    ProfileStore& profile = *s.context->profile;
+    ember::Random& random = *s.context->random;
 
     s.goldsStats += gold;
     s.goldCount += gold;
@@ -60,7 +62,7 @@ void SingleTileProperties::TileResolve() {
     s.diamondCount += diamond;
     if (s.actionPointsStats < s.maxActionPointsStats) s.actionPointsStats += actionPoints;
     profile.AddInt(kDiamonds, diamond);
-    RollItems();
+    RollItems(random);
     if (isCollectSound && gameControl)
         Play(xp > 0 || tileName == kHealthOrbTile ? gameControl->eatSound
                                                        : gameControl->pickUpAudio);
@@ -79,26 +81,25 @@ void SingleTileProperties::TileResolve() {
         }
     }
     if (isObjectTrap) Trap(s);
-    if (isObjectGrave && Random::Game().Range(0, 1) == 0) ghostSpawning = true;
+    if (isObjectGrave && random.Range(0, 1) == 0) ghostSpawning = true;
     if (isObjectDeadCorpse) {
-        int32_t r = Random::Game().Range(0, 2);
+        int32_t r = random.Range(0, 2);
         if (r == 1) goldSpawning = true;
         if (r == 0) ghostSpawning = true;
     }
-    if (isIronChest) isMimicSpawning = Random::Game().Range(0, 15) == 0;
+    if (isIronChest) isMimicSpawning = random.Range(0, 15) == 0;
     // The first golden key carried opens a golden chest; a key on the ground goes into the
     // first free slot, or is lost.
     if (isGoldenChest && inventory && inventory->SpendGoldenKey()) isGoldenChestOpen = true;
     if (isGoldenKey && inventory && inventory->goldenKey) inventory->AddItem(*inventory->goldenKey);
 }
 
-void SingleTileProperties::RollItems() {
+void SingleTileProperties::RollItems(ember::Random& random) {
     // Both indexes are drawn for every tile, over the corpse and the golden-chest catalogues.
     if (inventory && !inventory->itemsHolder.empty() && !inventory->goldenItemHolder.empty()) {
-        randomItem =
-            Random::Game().Range(0, static_cast<int32_t>(inventory->itemsHolder.size()) - 1);
+        randomItem = random.Range(0, static_cast<int32_t>(inventory->itemsHolder.size()) - 1);
         randomGoldItem =
-            Random::Game().Range(0, static_cast<int32_t>(inventory->goldenItemHolder.size()) - 1);
+            random.Range(0, static_cast<int32_t>(inventory->goldenItemHolder.size()) - 1);
     }
     if (gameControl) {
         gameControl->itemTypeInt = randomItem;
@@ -112,8 +113,8 @@ void SingleTileProperties::ShrineTaken(bool firstBlessing) {
 }
 
 void SingleTileProperties::Trap(StatsControler& s) {
-    int32_t d = Random::Game().Range(trapDamage + 1, trapDamage + 5);
-    ProfileStore::Current().AddInt(kFearlessAch, d);
+    int32_t d = s.context->random->Range(trapDamage + 1, trapDamage + 5);
+    s.context->profile->AddInt(kFearlessAch, d);
     s.healthStats -= static_cast<float>(d);
     lastTrapDamage = d;
     if (DisplayDamage* dd = displayDamage) {

@@ -224,10 +224,10 @@ void GameScene::Build(Scene& scene, GameContext& context) {
     bg->color = land.biomeColours[0];
     Node* gm = Ui::Box(&root, "GameManager", {0, 0}, {0, 0});
     auto& stats = gm->Add<StatsControler>();
-    stats.context = &context;
     auto& control = gm->Add<GameControl>();
     land.gameControl = &control;
     auto& map = Ui::Box(&root, "MapRender", {0, 0}, {0, 0})->Add<MapRender>();
+    stats.context = control.context = map.context = &context;
     const GameContent& content = GameContent::Get();
     content.heroes.ApplyTo(stats);
     control.enemyLevelCaption = content.texts.enemyLevel;

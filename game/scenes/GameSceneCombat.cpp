@@ -217,6 +217,7 @@ void GameSceneCombat::Build(Scene& scene, StatsControler& stats, GameControl& co
     Node* manager = Ui::Box(&root, "CombatManager", {0, 0}, {0, 0});
     auto& cm = manager->Add<CombatManager>();
     auto& dd = manager->Add<DisplayDamage>();
+    cm.context = stats.context;
     cm.statsControler = &stats;
     cm.gameControl = &control;
     cm.displayDamage = &dd;

@@ -187,6 +187,7 @@ void GameSceneItems::Build(Scene& scene, StatsControler& stats) {
     Node& root = scene.Root();
     Node* manager = Ui::Box(&root, "InventoryManager", {0, 0}, {0, 0});
     auto& inventory = manager->Add<Inventory>();
+    inventory.context = stats.context;
     auto& equipment = manager->Add<Equipment>();
     c.ApplyTo(scene, inventory);
     stats.inventory = &inventory;

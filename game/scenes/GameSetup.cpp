@@ -11,7 +11,6 @@
 #include "engine/backends/Paths.h"
 #include "engine/console/Console.h"
 #include "engine/content/ContentError.h"
-#include "engine/core/Random.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
@@ -55,7 +54,7 @@ void GameSetup::Install(App& app) {
         gProfile = std::make_unique<ProfileStore>(app.Store());
         ProfileStore::SetCurrent(gProfile.get());
         ProfileNotice::Install(app, GameContent::Get().notices);
-        gContext = {gProfile.get(), &Random::Game(),
+        gContext = {gProfile.get(), &app.GameRandom(),
                     [&app](const std::string& name) { app.LoadScene(name); }};
         Audio::soundVolumeProvider = [] { return ProfileStore::Current().readFloat(kSoundVolume); };
     };

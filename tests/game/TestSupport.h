@@ -18,7 +18,8 @@
 struct ScratchProfile {
     ember::KeyValueStore kv;
     ProfileStore profile{kv};
-    GameContext context{&profile, &ember::Random::Game(), {}};
+    ember::Random random;
+    GameContext context{&profile, &random, {}};
     ScratchProfile() { ProfileStore::SetCurrent(&profile); }
     ~ScratchProfile() { ProfileStore::SetCurrent(nullptr); }
 };

@@ -41,13 +41,13 @@ struct Fight {
     ember::Scene scene{"GameScene"};
     ember::Node* gm = scene.Root().AddChild("GameManager");
     StatsControler& stats = WithContext(gm->Add<StatsControler>(), p.context);
-    GameControl& control = gm->Add<GameControl>();
+    GameControl& control = WithContext(gm->Add<GameControl>(), p.context);
     ember::Node* cmNode = scene.Root().AddChild("CombatManager");
-    CombatManager& cm = cmNode->Add<CombatManager>();
+    CombatManager& cm = WithContext(cmNode->Add<CombatManager>(), p.context);
     DisplayDamage& dd = cmNode->Add<DisplayDamage>();
 
     explicit Fight(uint64_t seed = 7) {
-        ember::Random::Game().Seed(seed);
+        p.random.Seed(seed);
         cm.statsControler = &stats;
         cm.gameControl = &control;
         cm.displayDamage = &dd;

@@ -18,7 +18,7 @@ struct CombatScreen {
     ember::Scene scene{"GameScene"};
     ember::Node* gm = scene.Root().AddChild("GameManager");
     StatsControler& stats = WithContext(gm->Add<StatsControler>(), p.context);
-    GameControl& control = gm->Add<GameControl>();
+    GameControl& control = WithContext(gm->Add<GameControl>(), p.context);
     CombatManager* cm = nullptr;
     CombatTypeStats* info = nullptr;
     CombatScreen() {

@@ -25,7 +25,7 @@ struct ItemScreen {
     ember::Scene scene{"GameScene"};
     ember::Node* manager = scene.Root().AddChild("GameManager");
     StatsControler& stats = WithContext(manager->Add<StatsControler>(), p.context);
-    GameControl& control = manager->Add<GameControl>();
+    GameControl& control = WithContext(manager->Add<GameControl>(), p.context);
     Inventory* inventory = nullptr;
     Equipment* equipment = nullptr;
 

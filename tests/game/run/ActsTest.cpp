@@ -19,7 +19,8 @@ TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
     KeyValueStore kv;
     ProfileStore profile(kv);
     ProfileStore::SetCurrent(&profile);
-    GameContext context{&profile, &Random::Game(), {}};
+    Random random;
+    GameContext context{&profile, &random, {}};
     {
         Scene scene("acts");
         auto& stats =

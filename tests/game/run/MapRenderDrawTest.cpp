@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/Tilemap.h"
+#include "game/run/GameContext.h"
 #include "game/run/MapRender.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/TileCatalogue.h"
@@ -41,17 +42,20 @@ class MapRenderDrawTest : public ::testing::Test {
 
     // A run screen's map made the way the scene builds it, started by its first frame.
     void StartMap(uint64_t seed) {
-        ember::Random::Game().Seed(seed);
+        random.Seed(seed);
         scene = std::make_unique<ember::Scene>("GameScene");
         ember::Node* layers = scene->Root().AddChild("gameTileMap");
         tilemap = &layers->Add<ember::Tilemap>();
         map = &scene->Root().AddChild("MapRender")->Add<MapRender>();
+        map->context = &context;
         catalogue.ApplyTo(*map, *scene);
         map->gameTileMap = map->shadowTileMap = tilemap;
         scene->Tick();
     }
 
     TileCatalogue catalogue;
+    ember::Random random;
+    GameContext context{nullptr, &random, {}};
     std::unique_ptr<ember::Scene> scene;
     ember::Tilemap* tilemap = nullptr;
     MapRender* map = nullptr;
@@ -151,7 +155,7 @@ TEST_F(MapRenderDrawTest, EachCellMakesItsDrawsInTheirFixedOrder) {
     // One drawn column: shrine, book, merchant, grave, plain.
     const MapRender::Grid grid = {{19, 27, 26, 17, 0, 0}, {0, 0, 0, 0, 0, 0}};
     for (uint64_t seed = 1; seed <= 40; ++seed) {
-        ember::Random::Game().Seed(seed);
+        random.Seed(seed);
         map->RenderMap(grid, tilemap);
         ember::Random r(seed);
         std::array<int, 5> shrine{}, book{}, coin{}, grave{};

@@ -10,6 +10,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
+#include "game/run/GameContext.h"
 #include "game/run/MapRender.h"
 
 namespace {
@@ -19,7 +20,9 @@ constexpr int kHeight = 123;
 constexpr int kSeeds = 300;
 
 MapRender::Grid Generate(MapRender& m, uint64_t seed) {
-    ember::Random::Game().Seed(seed);
+    ember::Random random(seed);
+    GameContext context{nullptr, &random, {}};
+    m.context = &context;
     return m.GenerateArray(kWidth, kHeight);
 }
 

@@ -23,11 +23,12 @@ struct TileBench {
     PartialWiring wiring;
     ember::KeyValueStore kv;
     ProfileStore profile{kv};
-    GameContext context{&profile, &ember::Random::Game(), {}};
+    ember::Random random;
+    GameContext context{&profile, &random, {}};
     ember::Scene scene{"GameScene"};
     ember::Node* manager = scene.Root().AddChild("GameManager");
     StatsControler& stats = WithContext(manager->Add<StatsControler>(), context);
-    GameControl& control = manager->Add<GameControl>();
+    GameControl& control = WithContext(manager->Add<GameControl>(), context);
     SingleTileProperties& tile = scene.Root().AddChild("tile")->Add<SingleTileProperties>();
 
     TileBench() {
@@ -99,7 +100,7 @@ TEST(TileResolve, TrapDealsTrapDamagePlusOneToFiveAndCountsItForTheFearless) {
     b.tile.isObjectTrap = true;
     b.tile.trapDamage = 2;
     b.stats.healthStats = b.stats.healthMaxStats = 100000;
-    ember::Random::Game().Seed(11);
+    b.random.Seed(11);
     std::set<int32_t> seen;
     int32_t total = 0;
     for (int i = 0; i < 200; ++i) {
@@ -192,11 +193,12 @@ TEST(TileResolve, TheShrineAlreadyCarriedOnlyCountsTheVisit) {
 
 // Graves and corpses only ever set their rolled flags; the mimic is rolled afresh each time.
 TEST(TileResolve, GravesCorpsesAndIronChestsRollTheirHiddenOutcomes) {
-    ember::Random::Game().Seed(3);
+    ember::Random random(3);  // one run of draws across every bench
     int graveGhosts = 0, corpseGhosts = 0, corpseGold = 0, mimics = 0;
     const int n = 600;
     for (int i = 0; i < n; ++i) {
         TileBench b;
+        b.context.random = &random;
         SingleTileProperties& corpse =
             b.scene.Root().AddChild("corpse")->Add<SingleTileProperties>();
         SingleTileProperties& chest = b.scene.Root().AddChild("chest")->Add<SingleTileProperties>();

@@ -85,7 +85,7 @@ class RunDriverTest : public ::testing::Test {
             r.Seed(s);
             r.Range(0, items - 1);
             r.Range(0, golden - 1);
-            if (r.Range(a, b) == wanted) return Random::Game().Seed(s);
+            if (r.Range(a, b) == wanted) return App::Get().GameRandom().Seed(s);
         }
     }
     const std::string* Ground(int x, int y) {
