@@ -18,7 +18,6 @@ namespace {
 void BM_UpdateAllStats(benchmark::State& state) {
     ember::KeyValueStore kv;
     ProfileStore profile(kv);
-    ProfileStore::SetCurrent(&profile);
 
     ember::Random random;
     GameContext context{&profile, &random, {}};
@@ -70,7 +69,6 @@ void BM_UpdateAllStats(benchmark::State& state) {
         s.UpdateAllStats();
         benchmark::DoNotOptimize(labels.data());
     }
-    ProfileStore::SetCurrent(nullptr);
 }
 BENCHMARK(BM_UpdateAllStats);
 

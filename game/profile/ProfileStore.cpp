@@ -4,15 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 using ember::StoreKind;
 using ember::StoreValue;
 
 namespace {
-
-ProfileStore* current = nullptr;
 
 // An older version kept 14 claim flags (27 characters); 18 flags take 35.
 constexpr size_t kOldClaimLength = 34;
@@ -37,24 +34,6 @@ std::string JoinList(std::span<const int32_t> values) {
 
 ProfileStore::ProfileStore(ember::KeyValueStore& store) : store_(store) {
     MigrateAchievementClaim();
-}
-
-ProfileStore::~ProfileStore() {
-    if (current == this) current = nullptr;
-}
-
-// Nothing wired means the player's progress would go nowhere: stop and say so rather than
-// play on a throwaway store.
-ProfileStore& ProfileStore::Current() {
-    if (!current) {
-        std::fprintf(stderr, "emberline: no profile store is wired (ProfileStore::SetCurrent)\n");
-        std::abort();
-    }
-    return *current;
-}
-
-void ProfileStore::SetCurrent(ProfileStore* store) {
-    current = store;
 }
 
 const StoreValue* ProfileStore::Stored(std::string_view key, StoreKind kind) const {

@@ -18,15 +18,8 @@ class ProfileStore {
   public:
     // Brings an "achievementClaim" of an older version up to 18 flags.
     explicit ProfileStore(ember::KeyValueStore& store);
-    ~ProfileStore();
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
-
-    // The profile the game runs on, set once the app has opened the store. Reading it before
-    // one is set stops the game with a message: progress must never go to a store that is not
-    // saved.
-    static ProfileStore& Current();
-    static void SetCurrent(ProfileStore* store);
 
     // The stored value, or `defaultValue` when the key is absent or holds another kind. A
     // catalogued key's number is held to its range (a float that is not finite reads as the

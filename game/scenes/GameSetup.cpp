@@ -52,18 +52,16 @@ void GameSetup::Install(App& app) {
             std::exit(2);
         }
         gProfile = std::make_unique<ProfileStore>(app.Store());
-        ProfileStore::SetCurrent(gProfile.get());
         ProfileNotice::Install(app, GameContent::Get().notices);
         gContext = {gProfile.get(), &app.GameRandom(),
                     [&app](const std::string& name) { app.LoadScene(name); }};
-        Audio::soundVolumeProvider = [] { return ProfileStore::Current().readFloat(kSoundVolume); };
+        Audio::soundVolumeProvider = [] { return gProfile->readFloat(kSoundVolume); };
     };
     app.onFrameEnd.push_back([](float dt) { Audio::Advance(dt); });
     app.onShutdown = [] {
         Audio::Shutdown();
         Audio::soundVolumeProvider = nullptr;
         gContext = {};
-        ProfileStore::SetCurrent(nullptr);
         gProfile.reset();
     };
     constexpr const char* kTileUsage = "tile X Y ID (X the column 0-14, Y the row 0-121)";
@@ -97,6 +95,6 @@ void GameSetup::Install(App& app) {
         const ProfileKeyInfo* k = FindProfileKey(key);
         if (!k) return std::nullopt;
         return Console::PrefInfo{
-            k->kind, ProfileStore::Current().ReadCatalogued(key).value_or(k->Default())};
+            k->kind, gProfile->ReadCatalogued(key).value_or(k->Default())};
     };
 }

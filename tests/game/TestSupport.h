@@ -20,8 +20,6 @@ struct ScratchProfile {
     ProfileStore profile{kv};
     ember::Random random;
     GameContext context{&profile, &random, {}};
-    ScratchProfile() { ProfileStore::SetCurrent(&profile); }
-    ~ScratchProfile() { ProfileStore::SetCurrent(nullptr); }
 };
 
 // A unit fixture builds only the objects its test exercises, so it leaves references unwired

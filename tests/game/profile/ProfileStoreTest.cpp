@@ -284,16 +284,3 @@ TEST(ProfileStore, ValuesSurviveCloseAndReopenExactly) {
     EXPECT_EQ(profile.readString(kPlayerName), "Ærwin");
     EXPECT_EQ(profile.ReadList(kLordAch), (std::vector<int32_t>{0, 0, 1, 0}));
 }
-
-TEST(ProfileStore, CurrentIsTheProfileSetByTheAppAndNeverAStandIn) {
-    // Nothing set: the game stops and says so rather than keep progress in a store never saved.
-    EXPECT_DEATH(ProfileStore::Current(), "no profile store is wired");
-    {
-        KeyValueStore memory;
-        ProfileStore profile(memory);
-        ProfileStore::SetCurrent(&profile);
-        EXPECT_EQ(&ProfileStore::Current(), &profile);
-    }
-    // A profile that goes away stops being current.
-    EXPECT_DEATH(ProfileStore::Current(), "no profile store is wired");
-}

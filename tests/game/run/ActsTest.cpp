@@ -18,7 +18,6 @@ TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
     PartialWiring wiring;
     KeyValueStore kv;
     ProfileStore profile(kv);
-    ProfileStore::SetCurrent(&profile);
     Random random;
     GameContext context{&profile, &random, {}};
     {
@@ -56,7 +55,6 @@ TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
         EXPECT_TRUE(log.desertQuest);
         EXPECT_TRUE(log.hellQuest);
     }
-    ProfileStore::SetCurrent(nullptr);
 }
 
 TEST(SingleTileSound, PlaysTheScreensSharedPickUpSound) {

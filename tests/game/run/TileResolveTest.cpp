@@ -32,14 +32,12 @@ struct TileBench {
     SingleTileProperties& tile = scene.Root().AddChild("tile")->Add<SingleTileProperties>();
 
     TileBench() {
-        ProfileStore::SetCurrent(&profile);
         stats.healthStats = 30;
         stats.healthMaxStats = 30;
         stats.actionPointsStats = 3;
         stats.maxActionPointsStats = 3;
         stats.strStats = stats.vitStats = stats.intStats = stats.agiStats = 5;
     }
-    ~TileBench() { ProfileStore::SetCurrent(nullptr); }
 };
 
 void MakeShrine(SingleTileProperties& t, int32_t type) {

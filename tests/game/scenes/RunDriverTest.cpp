@@ -237,7 +237,7 @@ TEST_F(RunDriverTest, ACorpseWithGoldPaysThreeAsTheHeroStepsOn) {
     Tile(7, 0, "forest.dead-body");
     SeedForDraw(0, 2, 1);
     int32_t gold = stats->goldsStats;
-    int32_t graves = ProfileStore::Current().readInt("graveAch");
+    int32_t graves = ProfileStore(App::Get().Store()).readInt("graveAch");
     control->GoAction();
     Frames(kLockFrames);
     EXPECT_EQ(control->playerRow, 0);
@@ -251,7 +251,7 @@ TEST_F(RunDriverTest, ACorpseWithGoldPaysThreeAsTheHeroStepsOn) {
     ASSERT_NE(Shadow(7, 0), nullptr);
     EXPECT_EQ(*Shadow(7, 0), control->utilityShadowsTiles[3]);
     EXPECT_EQ(stats->deadCorpseCount, 1);
-    EXPECT_EQ(ProfileStore::Current().readInt("graveAch"), graves + 1);
+    EXPECT_EQ(ProfileStore(App::Get().Store()).readInt("graveAch"), graves + 1);
     EXPECT_EQ(stats->goldsStats, gold);
 
     Click("ItemApproveButton");
@@ -402,11 +402,11 @@ TEST_F(RunDriverTest, PotionsRunOutAfterTheirTimerAtAResolution) {
 TEST_F(RunDriverTest, ATrapCanEndTheRun) {
     Tile(7, 0, "forest.spikes");
     stats->healthStats = 2;
-    int32_t fearless = ProfileStore::Current().readInt("fearlessAch");
+    int32_t fearless = ProfileStore(App::Get().Store()).readInt("fearlessAch");
     const int32_t score = stats->scoreStats;
     control->GoAction();
     Frames(60);
-    EXPECT_GT(ProfileStore::Current().readInt("fearlessAch"), fearless);
+    EXPECT_GT(ProfileStore(App::Get().Store()).readInt("fearlessAch"), fearless);
     EXPECT_TRUE(stats->gameOverRequested);
     // The fallen hero does not walk on.
     EXPECT_EQ(control->playerRow, 0);
