@@ -8,7 +8,7 @@
 
 inline ember::App& BenchGame() {
     static bool started = false;
-    ember::App& app = ember::App::Get();
+    static ember::App app;
     if (!started) {
         started = true;
         ember::AppConfig c;

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "emberline: %s\n%s", config.error.c_str(), ember::CommandLineHelp());
         return 2;
     }
-    ember::App& app = ember::App::Get();
+    ember::App app;
     GameSetup::Install(app);
     if (!config.contactSheet.empty()) return GameSetup::ContactSheet(config);
     std::string error;

@@ -27,11 +27,6 @@ std::string PrefPath(const char* name) {
 }
 }  // namespace
 
-App& App::Get() {
-    static App app;
-    return app;
-}
-
 App::App() : persistent_(std::make_unique<Scene>("(kept across scenes)")) {}
 
 void App::RegisterScene(const std::string& name, Builder builder) {

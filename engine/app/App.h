@@ -23,7 +23,11 @@ namespace ember {
 class App {
   public:
     using Builder = std::function<void(Scene&)>;
-    static App& Get();
+    // One per program (the window and the audio device are one each): main makes it and hands
+    // it to whatever needs it.
+    App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
     void RegisterScene(const std::string& name, Builder builder);
     bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
@@ -66,7 +70,6 @@ class App {
     std::function<void()> onShutdown;
 
   private:
-    App();
     void SwapScene();
     // What the window shows, in canvas units; every scene lays its anchored objects out by it.
     void SetExtent(Vec2 extent);

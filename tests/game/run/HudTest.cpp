@@ -339,9 +339,8 @@ TEST(ShowGameMenu, SummaryShowsTheHeroAndTheRunTimeAsMinutesAndSeconds) {
 }
 
 TEST(ShowGameMenu, LeavingAndRestartingClickAndLoadTheirScene) {
-    // The app outlives this test, and so must what its scene builders write to.
     static std::string built;
-    ember::App& app = ember::App::Get();
+    ember::App app;
     for (const char* name : {"MainMenu", "GameScene"})
         app.RegisterScene(name, [](ember::Scene& sc) { built = sc.name; });
     struct Case {

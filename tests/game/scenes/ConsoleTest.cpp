@@ -14,6 +14,11 @@
 
 using namespace ember;
 
+ember::App& HeadlessApp() {
+    static App app;
+    return app;
+}
+
 void StartHeadlessGame() {
     static bool started = false;
     if (started) return;
@@ -27,13 +32,13 @@ void StartHeadlessGame() {
     c.profilePath = p.string();
     c.seeded = true;
     c.seed = 7;
-    GameSetup::Install(App::Get());
+    GameSetup::Install(HeadlessApp());
     std::string error;
-    started = App::Get().Start(c, &error);
+    started = HeadlessApp().Start(c, &error);
     ASSERT_TRUE(started) << error;
     struct Shutdown : ::testing::Environment {
         void TearDown() override {
-            App::Get().Shutdown();
+            HeadlessApp().Shutdown();
             for (const char* suffix : {"", "-wal", "-shm"})
                 std::filesystem::remove(p.string() + suffix);
         }
@@ -49,7 +54,7 @@ class ConsoleTest : public ::testing::Test {
 
     int Run(const std::string& script) {
         out.str("");
-        Console console(App::Get(), out);
+        Console console(HeadlessApp(), out);
         return console.RunText(script);
     }
     std::ostringstream out;

@@ -40,9 +40,9 @@ class RunDriverTest : public ::testing::Test {
     static void SetUpTestSuite() { StartHeadlessGame(); }
 
     void SetUp() override {
-        ASSERT_TRUE(App::Get().LoadSceneNow("GameScene"));
+        ASSERT_TRUE(HeadlessApp().LoadSceneNow("GameScene"));
         Frames(2);
-        scene = App::Get().CurrentScene();
+        scene = HeadlessApp().CurrentScene();
         control = scene->FindObjectOfType<GameControl>();
         stats = scene->FindObjectOfType<StatsControler>();
         map = scene->FindObjectOfType<MapRender>();
@@ -54,7 +54,7 @@ class RunDriverTest : public ::testing::Test {
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) App::Get().Frame(1.0f / 60);
+        for (int i = 0; i < n; ++i) HeadlessApp().Frame(1.0f / 60);
     }
     void Tile(int x, int y, const std::string& id) {
         std::string why;
@@ -64,7 +64,7 @@ class RunDriverTest : public ::testing::Test {
     // Presses a control the way a player does: it has to be shown and pressable.
     void Click(const std::string& name) {
         std::ostringstream out;
-        Console console(App::Get(), out);
+        Console console(HeadlessApp(), out);
         ASSERT_EQ(console.RunText("click " + name + "\n"), 0) << out.str();
     }
     static bool Shown(const Node* n) { return n && n->ActiveInHierarchy(); }
@@ -85,7 +85,7 @@ class RunDriverTest : public ::testing::Test {
             r.Seed(s);
             r.Range(0, items - 1);
             r.Range(0, golden - 1);
-            if (r.Range(a, b) == wanted) return App::Get().GameRandom().Seed(s);
+            if (r.Range(a, b) == wanted) return HeadlessApp().GameRandom().Seed(s);
         }
     }
     const std::string* Ground(int x, int y) {
@@ -237,7 +237,7 @@ TEST_F(RunDriverTest, ACorpseWithGoldPaysThreeAsTheHeroStepsOn) {
     Tile(7, 0, "forest.dead-body");
     SeedForDraw(0, 2, 1);
     int32_t gold = stats->goldsStats;
-    int32_t graves = ProfileStore(App::Get().Store()).readInt("graveAch");
+    int32_t graves = ProfileStore(HeadlessApp().Store()).readInt("graveAch");
     control->GoAction();
     Frames(kLockFrames);
     EXPECT_EQ(control->playerRow, 0);
@@ -251,7 +251,7 @@ TEST_F(RunDriverTest, ACorpseWithGoldPaysThreeAsTheHeroStepsOn) {
     ASSERT_NE(Shadow(7, 0), nullptr);
     EXPECT_EQ(*Shadow(7, 0), control->utilityShadowsTiles[3]);
     EXPECT_EQ(stats->deadCorpseCount, 1);
-    EXPECT_EQ(ProfileStore(App::Get().Store()).readInt("graveAch"), graves + 1);
+    EXPECT_EQ(ProfileStore(HeadlessApp().Store()).readInt("graveAch"), graves + 1);
     EXPECT_EQ(stats->goldsStats, gold);
 
     Click("ItemApproveButton");
@@ -402,11 +402,11 @@ TEST_F(RunDriverTest, PotionsRunOutAfterTheirTimerAtAResolution) {
 TEST_F(RunDriverTest, ATrapCanEndTheRun) {
     Tile(7, 0, "forest.spikes");
     stats->healthStats = 2;
-    int32_t fearless = ProfileStore(App::Get().Store()).readInt("fearlessAch");
+    int32_t fearless = ProfileStore(HeadlessApp().Store()).readInt("fearlessAch");
     const int32_t score = stats->scoreStats;
     control->GoAction();
     Frames(60);
-    EXPECT_GT(ProfileStore(App::Get().Store()).readInt("fearlessAch"), fearless);
+    EXPECT_GT(ProfileStore(HeadlessApp().Store()).readInt("fearlessAch"), fearless);
     EXPECT_TRUE(stats->gameOverRequested);
     // The fallen hero does not walk on.
     EXPECT_EQ(control->playerRow, 0);

@@ -15,7 +15,7 @@ using namespace ember;
 // field of each object points somewhere (the not-yet-built ones each class lists aside).
 TEST(Wiring, EveryScreenWiresEveryReference) {
     StartHeadlessGame();
-    App& app = App::Get();
+    App& app = HeadlessApp();
     WiringCheck old = SetWiringCheck(WiringCheck::Off);  // list them all rather than stop
     std::vector<std::string> unwired;
     const std::vector<std::string> names = app.SceneNames();
