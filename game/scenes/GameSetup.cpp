@@ -54,7 +54,7 @@ void GameSetup::Install(App& app) {
         gProfile = std::make_unique<ProfileStore>(app.Store());
         ProfileNotice::Install(app, GameContent::Get().notices);
         gContext = {gProfile.get(), &app.GameRandom(),
-                    [&app](const std::string& name) { app.LoadScene(name); }};
+                    [&app](const std::string& name) { app.LoadScene(name); }, &app};
         Audio::soundVolumeProvider = [] { return gProfile->readFloat(kSoundVolume); };
     };
     app.onFrameEnd.push_back([](float dt) { Audio::Advance(dt); });
@@ -94,7 +94,6 @@ void GameSetup::Install(App& app) {
     Console::prefCatalogue = [](std::string_view key) -> std::optional<Console::PrefInfo> {
         const ProfileKeyInfo* k = FindProfileKey(key);
         if (!k) return std::nullopt;
-        return Console::PrefInfo{
-            k->kind, gProfile->ReadCatalogued(key).value_or(k->Default())};
+        return Console::PrefInfo{k->kind, gProfile->ReadCatalogued(key).value_or(k->Default())};
     };
 }

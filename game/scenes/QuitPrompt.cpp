@@ -2,10 +2,11 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"
+#include "game/run/GameContext.h"
 
 void QuitPrompt::Update(float) {
     // Only a back press that no button took: with the question up, Stay takes it.
-    if (ember::App::Get().Input().ControlPressed("back")) Ask();
+    if (context->app->Input().ControlPressed("back")) Ask();
 }
 
 void QuitPrompt::Ask() {
@@ -17,5 +18,5 @@ void QuitPrompt::Stay() {
 }
 
 void QuitPrompt::Leave() {
-    ember::App::Get().Quit();
+    context->app->Quit();
 }

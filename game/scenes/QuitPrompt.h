@@ -5,10 +5,12 @@
 namespace ember {
 class Node;
 }
+struct GameContext;
 
 class QuitPrompt : public ember::Behaviour {
   public:
-    EMBER_FIELDS(QuitPrompt, quitPanel)
+    EMBER_FIELDS(QuitPrompt, context, quitPanel)
+    GameContext* context = nullptr;
     ember::Node* quitPanel = nullptr;
 
     void Update(float dt) override;

@@ -36,11 +36,12 @@ void TitleScreen::Build(Scene& scene, GameContext& context) {
         Ui::PushButton(&root, "playButton", "Play", {0, -520}, {520, 170}, "ui.button.green",
                        [&context] { TitleScreen::StartRun(context, 0); });
     play.shortcut = "action";
-    BuildQuitPrompt(root);
+    BuildQuitPrompt(root, context);
 }
 
-void TitleScreen::BuildQuitPrompt(Node& root) {
+void TitleScreen::BuildQuitPrompt(Node& root, GameContext& context) {
     auto& prompt = Ui::Box(&root, "quitPrompt", {0, 0}, {0, 0})->Add<QuitPrompt>();
+    prompt.context = &context;
     Node* panel = Ui::Box(&root, "quitPanel", {0, 0}, {1080, 1920});
     panel->anchor = Anchor::Fill;
     panel->Add<Image>("ui.overlay").raycastTarget = true;

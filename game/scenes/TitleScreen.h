@@ -9,5 +9,5 @@ struct GameContext;
 struct TitleScreen {
     static void Build(ember::Scene& scene, GameContext& context);
     static void StartRun(GameContext& context, int heroClass);
-    static void BuildQuitPrompt(ember::Node& root);
+    static void BuildQuitPrompt(ember::Node& root, GameContext& context);
 };

@@ -16,7 +16,7 @@ TEST(ProfileNotice, ADamagedProfileIsToldOnScreenOnceInThePlayersWords) {
     StartHeadlessGame();
     const ProfileNotice::Texts texts = ProfileNotice::LoadTexts(EMBER_CONTENT_DIR "/notices.json");
 
-    KeyValueStore& store = App::Get().Store();
+    KeyValueStore& store = HeadlessApp().Store();
     const std::string playing = store.Path();
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("emberline-notice-" + std::to_string(getpid()));
@@ -27,7 +27,7 @@ TEST(ProfileNotice, ADamagedProfileIsToldOnScreenOnceInThePlayersWords) {
 
     const std::string told = texts[static_cast<std::size_t>(StoreNotice::FreshAfterDamage)];
     std::ostringstream out;
-    Console console(App::Get(), out);
+    Console console(HeadlessApp(), out);
     EXPECT_EQ(console.RunText("scene MainMenu\n"
                               "expect ProfileNotice.showing == true\n"
                               "expect ProfileNotice.message == \"" +

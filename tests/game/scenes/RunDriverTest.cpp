@@ -272,7 +272,7 @@ TEST_F(RunDriverTest, TheFullBagNoticeShowsWhileAnOfferFindsTenSlotsFull) {
     for (const Case& c : {Case{9, false}, Case{10, true}}) {
         SetUp();
         std::ostringstream out;
-        Console console(App::Get(), out);
+        Console console(HeadlessApp(), out);
         for (int i = 0; i < c.items; ++i)
             ASSERT_EQ(console.RunText("give health-potion\n"), 0) << out.str();
         Tile(7, 0, "forest.iron-chest");
