@@ -6,7 +6,8 @@ The table is written by CMake (ember_module in cmake/Ember.cmake), one library a
 A file belongs to the library whose folder holds it (the longest match). It may include its
 own library's headers and those of the libraries its library uses, nothing else; every use
 must be needed by some include; a leaf subsystem uses no other leaf; the engine never
-includes the game or the server, and the server never includes the game.
+includes the game or the server, and the game never includes the server (what the server
+shares of the game is a library of its own on the table).
 
 Usage: check-includes.py TABLE SOURCE_ROOT
 """
@@ -15,7 +16,7 @@ import sys
 from pathlib import Path
 
 TREES = ("engine", "game", "server")
-NEVER = {"engine": ("game/", "server/"), "server": ("game/",)}
+NEVER = {"engine": ("game/", "server/"), "game": ("server/",)}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:engine|game|server)/[^"]+)"', re.M)
 
 
