@@ -27,7 +27,6 @@ using namespace ember;
 
 namespace {
 
-
 void AddToProfile(ProfileStore& p, std::string_view key, int32_t n) {
     p.AddInt(key, n);
 }

@@ -65,7 +65,7 @@ void SingleTileProperties::TileResolve() {
     RollItems(random);
     if (isCollectSound && gameControl)
         Play(xp > 0 || tileName == kHealthOrbTile ? gameControl->eatSound
-                                                       : gameControl->pickUpAudio);
+                                                  : gameControl->pickUpAudio);
     if (s.healthStats < s.healthMaxStats - static_cast<float>(health))
         s.healthStats += static_cast<float>(health);
     else
