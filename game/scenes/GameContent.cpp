@@ -1,14 +1,11 @@
 #include "game/scenes/GameContent.h"
 
 #include <cctype>
-#include <stdexcept>
 
 #include "engine/content/LoadJson.h"
 #include "game/scenes/GameContentChecks.h"
 
 namespace {
-
-std::unique_ptr<const GameContent> gInstalled;
 
 std::string Kebab(const std::string& name) {
     std::string out;
@@ -23,15 +20,6 @@ std::string Kebab(const std::string& name) {
 }
 
 }  // namespace
-
-const GameContent& GameContent::Get() {
-    if (!gInstalled) throw std::logic_error("the game's content was used before it was loaded");
-    return *gInstalled;
-}
-
-void GameContent::Install(std::unique_ptr<const GameContent> content) {
-    gInstalled = std::move(content);
-}
 
 std::string GameContent::ContentId(int32_t biome, const TileCatalogue::Record& r) {
     if (r.enemy.rfind("boss.", 0) == 0) return r.enemy;

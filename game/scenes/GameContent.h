@@ -26,11 +26,6 @@ struct GameContent {
     ember::SoundBank sounds;
     ember::MusicBook music;
 
-    // The content the game loaded at start; using it before Install is a fault of the program
-    // and throws std::logic_error.
-    static const GameContent& Get();
-    static void Install(std::unique_ptr<const GameContent> content);
-
     // "forest.wolf", "desert.grave", "boss.astaroth": the stable name of a tile of the catalogue.
     static std::string ContentId(int32_t biome, const TileCatalogue::Record& r);
     // Biome and code of a content id; false when there is none.

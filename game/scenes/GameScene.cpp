@@ -105,7 +105,7 @@ void BuildBossFigures(Node* grid, MapRender& map, GameControl& g, Tilemap& tilem
     figures.gameControl = &g;
     figures.tileMap = &tilemap;
     figures.groundLayer = map.groundLayer;
-    const auto& finalRecord = GameContent::Get().tiles.biomes[2][L::kFinalBossCode];
+    const auto& finalRecord = g.context->content->tiles.biomes[2][L::kFinalBossCode];
     for (std::size_t boss = 0; boss < 6; ++boss) {
         const auto row = static_cast<int32_t>(20 * (boss + 1));
         Node* line = Ui::Box(bosses, "bossRow" + std::to_string(row), {0, 0}, {0, 0});
@@ -130,7 +130,7 @@ void BuildBossFigures(Node* grid, MapRender& map, GameControl& g, Tilemap& tilem
 }
 
 void BuildMap(Scene& scene, Node& root, MapRender& map, GameControl& g) {
-    const GameContent& content = GameContent::Get();
+    const GameContent& content = *g.context->content;
     Node* bg = scene.Find("backgroundImage");
     // Cell (7, 0) sits centred on the faced cell's place; the grid moves under the hero.
     Vec2 origin = L::kFacedCell - Vec2(7.5f * L::kCell, 0.5f * L::kCell);
@@ -162,7 +162,7 @@ void BuildMap(Scene& scene, Node& root, MapRender& map, GameControl& g) {
 // Ghosts, the mimic and the smoke contents are templates kept by the scene; a cell that shows
 // one refers to the template itself.
 void BuildSpawns(Scene& scene, GameControl& g) {
-    const GameContent& c = GameContent::Get();
+    const GameContent& c = *g.context->content;
     const char* biomes[3] = {"forest", "desert", "hell"};
     auto make = [&scene, &c](const std::string& name, const TileCatalogue::Record& r) {
         Node& t = scene.AddTemplate(name);
@@ -228,7 +228,7 @@ void GameScene::Build(Scene& scene, GameContext& context) {
     land.gameControl = &control;
     auto& map = Ui::Box(&root, "MapRender", {0, 0}, {0, 0})->Add<MapRender>();
     stats.context = control.context = map.context = &context;
-    const GameContent& content = GameContent::Get();
+    const GameContent& content = *context.content;
     content.heroes.ApplyTo(stats);
     control.enemyLevelCaption = content.texts.enemyLevel;
     control.mapRender = &map;
@@ -258,13 +258,13 @@ void GameScene::Build(Scene& scene, GameContext& context) {
 bool GameScene::SetTile(Scene& scene, int x, int y, const std::string& id, std::string& why) {
     auto* map = scene.FindObjectOfType<MapRender>();
     if (!map) return why = "the run screen is not loaded", false;
+    const GameContent& c = *map->context->content;
     if (x < 0 || x >= static_cast<int>(map->tileObjectArrayMap.size()) || y < 0 ||
         y >= static_cast<int>(map->tileObjectArrayMap[static_cast<std::size_t>(x)].size()))
         return why =
                    "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the map",
                false;
     int32_t biome = 0, code = 0;
-    const GameContent& c = GameContent::Get();
     if (!c.FindTile(id, biome, code))
         return why = "no tile with the content id \"" + id + "\"", false;
     const auto& record =

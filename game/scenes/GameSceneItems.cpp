@@ -1,4 +1,5 @@
 #include "game/scenes/GameSceneItems.h"
+#include "game/run/GameContext.h"
 
 #include <array>
 
@@ -182,7 +183,7 @@ void PlaceFirstWeapons(Scene& scene, const ItemCatalogue& c, StatsControler& sta
 }  // namespace
 
 void GameSceneItems::Build(Scene& scene, StatsControler& stats) {
-    const ItemCatalogue& c = GameContent::Get().items;
+    const ItemCatalogue& c = stats.context->content->items;
     c.MakeTemplates(scene);
     Node& root = scene.Root();
     Node* manager = Ui::Box(&root, "InventoryManager", {0, 0}, {0, 0});

@@ -1,4 +1,5 @@
 #include "game/scenes/GameSceneOverlays.h"
+#include "game/run/GameContext.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
@@ -52,7 +53,7 @@ void MakeBanner(Node& root, StatsControler& s) {
                                      act.locationNameBlack);
     act.fadingObject = group("fadingObject", {0, 60}, 120, Ui::kGold, act.actText);
     act.fadingSubObject = group("fadingSubObject", {0, -50}, 60, Ui::kInk, act.locationName);
-    act.acts = GameContent::Get().texts.acts;
+    act.acts = s.context->content->texts.acts;
     act.actText->text = act.actTextBlack->text = act.acts[0].act;
     act.locationName->text = act.locationNameBlack->text = act.acts[0].land;
     act.actAudio = Ui::Sound(banner, "actAudio", "newQuest");

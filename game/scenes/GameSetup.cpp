@@ -25,6 +25,7 @@ using namespace ember;
 
 namespace {
 std::unique_ptr<ProfileStore> gProfile;
+std::unique_ptr<const GameContent> gContent;
 // What the screens' objects are given: filled in once the app has opened the profile.
 GameContext gContext;
 
@@ -38,23 +39,22 @@ std::string AudioCacheDir() {
 
 void GameSetup::Install(App& app) {
     app.RegisterScene("MainMenu", [](Scene& s) { TitleScreen::Build(s, gContext); });
-    app.RegisterScene("WidgetTest", WidgetTestScene::Build);
+    app.RegisterScene("WidgetTest", [](Scene& s) { WidgetTestScene::Build(s, gContext); });
     app.RegisterScene("GameScene", [](Scene& s) { GameScene::Build(s, gContext); });
     app.onStarted = [&app] {
         // A bad content file stops the game before anything is shown, naming file, record and
         // field.
         try {
-            GameContent::Install(LoadGameContent(Paths::Content(), Paths::Pictures()));
-            const GameContent& content = GameContent::Get();
-            Audio::Init(app.Config().headless, content.sounds, content.music, AudioCacheDir());
+            gContent = LoadGameContent(Paths::Content(), Paths::Pictures());
+            Audio::Init(app.Config().headless, gContent->sounds, gContent->music, AudioCacheDir());
         } catch (const ContentError& e) {
             std::fprintf(stderr, "emberline: %s\n", e.what());
             std::exit(2);
         }
         gProfile = std::make_unique<ProfileStore>(app.Store());
-        ProfileNotice::Install(app, GameContent::Get().notices);
+        ProfileNotice::Install(app, gContent->notices);
         gContext = {gProfile.get(), &app.GameRandom(),
-                    [&app](const std::string& name) { app.LoadScene(name); }, &app};
+                    [&app](const std::string& name) { app.LoadScene(name); }, &app, gContent.get()};
         Audio::soundVolumeProvider = [] { return gProfile->readFloat(kSoundVolume); };
     };
     app.onFrameEnd.push_back([](float dt) { Audio::Advance(dt); });
@@ -63,6 +63,7 @@ void GameSetup::Install(App& app) {
         Audio::soundVolumeProvider = nullptr;
         gContext = {};
         gProfile.reset();
+        gContent.reset();
     };
     constexpr const char* kTileUsage = "tile X Y ID (X the column 0-14, Y the row 0-121)";
     Console::AddCommand("tile", kTileUsage, 3,

@@ -62,7 +62,7 @@ void TitleScreen::BuildQuitPrompt(Node& root, GameContext& context) {
 
 void TitleScreen::StartRun(GameContext& context, int heroClass) {
     ProfileStore& p = *context.profile;
-    if (const HeroClassEntry* h = GameContent::Get().heroes.Find(heroClass)) {
+    if (const HeroClassEntry* h = context.content->heroes.Find(heroClass)) {
         p.writeInt(kSelectedCharacter, heroClass);
         p.writeInt(kStrSaved, h->strength);
         p.writeInt(kVitSaved, h->vitality);

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
+#include "game/run/GameContext.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/TestDraggable.h"
 #include "game/scenes/TestDropSlot.h"
@@ -64,10 +65,9 @@ void BuildGallery(Node& root) {
 }
 
 // Every sound and track of the game on one button: the headless run lists what played.
-void BuildJukebox(Node& root) {
+void BuildJukebox(Node& root, const GameContent& content) {
     Node* box = Ui::Box(&root, "jukebox", {0, 0}, {0, 0});
     std::vector<AudioSource*> all;
-    const GameContent& content = GameContent::Get();
     std::vector<std::string> names;
     for (const auto& [name, sound] : content.sounds.sounds) names.push_back(name);
     for (const auto& [name, track] : content.music.tracks) names.push_back(name);
@@ -81,7 +81,7 @@ void BuildJukebox(Node& root) {
 
 }  // namespace
 
-void WidgetTestScene::Build(Scene& scene) {
+void WidgetTestScene::Build(Scene& scene, GameContext& context) {
     Node& root = scene.Root();
     Ui::Fill(&root, "backdrop", Ui::kBackdrop, {0, 0}, {1080, 1920});
     auto& probe = Ui::Box(&root, "probe", {0, 0}, {0, 0})->Add<WidgetProbe>();
@@ -139,5 +139,5 @@ void WidgetTestScene::Build(Scene& scene) {
 
     BuildDragDrop(root, probe);
     BuildGallery(root);
-    BuildJukebox(root);
+    BuildJukebox(root, *context.content);
 }

@@ -31,7 +31,7 @@ struct ItemScreen {
 
     // Profile keys must be written before Build when the test is about the start of a run.
     void Build() {
-        UseShippedContent();
+        WithShippedContent(p.context);
         control.statsControler = &stats;
         stats.gameControl = &control;
         GameSceneItems::Build(scene, stats);
