@@ -112,6 +112,13 @@ inline constexpr IntKey kRingUp = Flag("ringUp");
 inline constexpr IntKey kBagUp = Flag("bagUp");
 inline constexpr IntKey kPotionUp = Flag("potionUp");
 inline constexpr IntKey kLegendaryUp = Flag("legendaryUp");
+// The key that opens each class, in class order; the Knight is always open.
+inline constexpr std::array<IntKey, 7> kHeroUnlockKeys = {
+    kMageUp, kRangerUp, kKingUp, kBarbarianUp, kWarlockUp, kRogueUp, kTemplarUp};
+// Everything the diamond shop sells for good.
+inline constexpr std::array<IntKey, 16> kUpgradeKeys = {
+    kMageUp,  kRangerUp, kKingUp,  kBarbarianUp, kWarlockUp, kRogueUp,   kTemplarUp, kBowUp,
+    kStaffUp, kMaceUp,   kBreadUp, kKeyUp,       kRingUp,    kPotionUp, kBagUp,     kLegendaryUp};
 
 // Currency and skin collections
 inline constexpr IntKey kDiamonds = Counter("diamonds");

@@ -48,6 +48,12 @@ int32_t ProfileStore::readInt(std::string_view key, int32_t defaultValue) const 
     return info && info->kind == StoreKind::Int ? info->Held(*value).intValue : value->intValue;
 }
 
+std::optional<int32_t> ProfileStore::readStoredInt(const IntKey& key) const {
+    const StoreValue* value = Stored(key.name, StoreKind::Int);
+    if (!value) return std::nullopt;
+    return value->intValue;
+}
+
 float ProfileStore::readFloat(std::string_view key, float defaultValue) const {
     const StoreValue* value = Stored(key, StoreKind::Float);
     if (!value) return defaultValue;

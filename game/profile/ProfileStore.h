@@ -32,6 +32,9 @@ class ProfileStore {
     float readFloat(const FloatKey& key) const;
     std::string readString(const StringKey& key) const;
     std::string readString(const ListKey& key) const;
+    // The number as stored, not held to the key's range (a rule that must tell an out-of-range
+    // value from the bound); nothing when the key is absent or holds another kind.
+    std::optional<int32_t> readStoredInt(const IntKey& key) const;
     // A write of a kind other than the key's is refused and told once on stderr. A catalogued
     // key stored with another kind (an old or hand-edited file) takes the first write of its
     // catalogue kind, told once.

@@ -51,6 +51,7 @@ std::unique_ptr<GameContent> LoadGameContent(const std::string& dir,
     c->notices = ProfileNotice::LoadTexts(files.notices);
     c->sounds = ember::SoundBank::Load(files.sounds);
     c->music = ember::MusicBook::Load(files.music);
+    c->meta = MetaContent::Load(files.meta);
     GameContentChecks checks(*c, files);
     checks.EnemiesExist();
     checks.CountedByName();

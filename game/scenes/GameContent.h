@@ -1,7 +1,7 @@
 #pragma once
 // Everything the game reads from content/, loaded once at start by LoadGameContent: the hero
 // table, tiles, enemies, what rises out of tiles, items, the run's texts, the profile notices,
-// sounds and music.
+// sounds, music and the screens around the runs.
 #include <memory>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "engine/audio/SoundBank.h"
 #include "game/combat/EnemyCatalogue.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/meta/MetaContent.h"
 #include "game/run/HeroTable.h"
 #include "game/run/RunTexts.h"
 #include "game/run/SpawnTable.h"
@@ -25,6 +26,7 @@ struct GameContent {
     ProfileNotice::Texts notices;
     ember::SoundBank sounds;
     ember::MusicBook music;
+    MetaContent meta;
 
     // "forest.wolf", "desert.grave", "boss.astaroth": the stable name of a tile of the catalogue.
     static std::string ContentId(int32_t biome, const TileCatalogue::Record& r);

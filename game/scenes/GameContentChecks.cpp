@@ -32,7 +32,8 @@ GameContentChecks::Files::Files(const std::string& dir)
       texts(dir + "/texts.json"),
       notices(dir + "/notices.json"),
       sounds(dir + "/sounds.json"),
-      music(dir + "/music.json") {}
+      music(dir + "/music.json"),
+      meta(dir + "/meta.json") {}
 
 GameContentChecks::GameContentChecks(const GameContent& content, const Files& files)
     : c_(content), files_(files) {}
@@ -180,4 +181,8 @@ void GameContentChecks::Pictures(const std::set<std::string, std::less<>>& index
         for (int32_t biome = 0; biome < 3; ++biome)
             check(ItemCatalogue::TileForBiome(r.tile, biome), files_.items, record, "tile");
     }
+    const std::vector<UpgradeOffer>& upgrades = c_.meta.shop.upgrades;
+    for (std::size_t i = 0; i < upgrades.size(); ++i)
+        check(upgrades[i].picture, files_.meta, "shop.upgrades[" + std::to_string(i) + "]",
+              "picture");
 }

@@ -15,7 +15,7 @@ class GameContentChecks {
     // Where each content file of a folder is.
     struct Files {
         explicit Files(const std::string& dir);
-        std::string heroes, tiles, enemies, spawns, items, texts, notices, sounds, music;
+        std::string heroes, tiles, enemies, spawns, items, texts, notices, sounds, music, meta;
     };
 
     GameContentChecks(const GameContent& content, const Files& files);
