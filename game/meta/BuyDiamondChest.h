@@ -18,10 +18,9 @@ struct GameContext;
 
 class BuyDiamondChest : public ember::Behaviour {
   public:
-    EMBER_FIELDS(BuyDiamondChest, context, diamondShopManager, itemCost, chestPanel,
-                 buyChestButton, buttonText, buttonDiamond, greenDoneSprite, buyButton,
-                 openDiamondChest, activeButton, inactiveButton, activeDiamond, inactiveDiamond,
-                 soldOutObject)
+    EMBER_FIELDS(BuyDiamondChest, context, diamondShopManager, itemCost, chestPanel, buyChestButton,
+                 buttonText, buttonDiamond, greenDoneSprite, buyButton, openDiamondChest,
+                 activeButton, inactiveButton, activeDiamond, inactiveDiamond, soldOutObject)
     GameContext* context = nullptr;
     DiamondShopManager* diamondShopManager = nullptr;
     int32_t itemCost = 1;

@@ -18,8 +18,8 @@ struct GameContext;
 class BuyUpgrade : public ember::Behaviour {
   public:
     EMBER_FIELDS(BuyUpgrade, context, diamondShopManager, saveVariableName, costObject,
-                 diamondObject, buttonObject, greeenSpriteButton, itemCost, buyButton,
-                 activeButton, inactiveButton, activeDiamond, inactiveDiamond, boughtObject)
+                 diamondObject, buttonObject, greeenSpriteButton, itemCost, buyButton, activeButton,
+                 inactiveButton, activeDiamond, inactiveDiamond, boughtObject)
     GameContext* context = nullptr;
     DiamondShopManager* diamondShopManager = nullptr;
     // The upgrade's flag key, one of the shop's upgrade keys.

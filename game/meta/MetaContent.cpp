@@ -18,11 +18,10 @@ constexpr int64_t kMostDiamonds = std::numeric_limits<int32_t>::max();
 
 using HS = MetaContent::HeroSelection;
 const RecordField<HS> kHeroSelectionFields[] = {
-    {"title", &HS::title},         {"play", &HS::play},
-    {"back", &HS::back},           {"unlock", &HS::unlock},
-    {"loading", &HS::loading},     {"locked", &HS::locked},
-    {"strength", &HS::strength},   {"intellect", &HS::intellect},
-    {"vitality", &HS::vitality},   {"agility", &HS::agility},
+    {"title", &HS::title},       {"play", &HS::play},           {"back", &HS::back},
+    {"unlock", &HS::unlock},     {"loading", &HS::loading},     {"locked", &HS::locked},
+    {"strength", &HS::strength}, {"intellect", &HS::intellect}, {"vitality", &HS::vitality},
+    {"agility", &HS::agility},
 };
 const RecordField<HeroSpellText> kSpellFields[] = {{"name", &HeroSpellText::name},
                                                    {"description", &HeroSpellText::description}};
@@ -32,14 +31,15 @@ const RecordField<SH> kShopFields[] = {{"title", &SH::title},
                                        {"collection", &SH::collection},
                                        {"bought", &SH::bought},
                                        {"restockPrice", &SH::restockPrice, 1, kMostDiamonds}};
-const RecordField<UpgradeOffer> kUpgradeFields[] = {{"key", &UpgradeOffer::key},
-                                                    {"name", &UpgradeOffer::name},
-                                                    {"picture", &UpgradeOffer::picture},
-                                                    {"price", &UpgradeOffer::price, 1, kMostDiamonds}};
+const RecordField<UpgradeOffer> kUpgradeFields[] = {
+    {"key", &UpgradeOffer::key},
+    {"name", &UpgradeOffer::name},
+    {"picture", &UpgradeOffer::picture},
+    {"price", &UpgradeOffer::price, 1, kMostDiamonds}};
 using CH = MetaContent::Chest;
-const RecordField<CH> kChestFields[] = {{"name", &CH::name},   {"tap", &CH::tap},
-                                        {"back", &CH::back},   {"equip", &CH::equip},
-                                        {"soldOut", &CH::soldOut}, {"price", &CH::price, 1, kMostDiamonds}};
+const RecordField<CH> kChestFields[] = {
+    {"name", &CH::name},   {"tap", &CH::tap},         {"back", &CH::back},
+    {"equip", &CH::equip}, {"soldOut", &CH::soldOut}, {"price", &CH::price, 1, kMostDiamonds}};
 using CO = MetaContent::Collection;
 const RecordField<CO> kCollectionFields[] = {
     {"title", &CO::title}, {"back", &CO::back}, {"equip", &CO::equip}};
@@ -51,13 +51,11 @@ const json& List(FieldReader& f, std::string_view key, std::size_t size) {
     return list;
 }
 
-template <class T, std::size_t N>
-void ReadEach(FieldReader& f, std::string_view key, std::array<T, N>& out,
-              std::span<const RecordField<T>> fields) {
-    const json& list = List(f, key, N);
-    for (std::size_t i = 0; i < N; ++i) {
-        FieldReader e = f.Inner(list[i], "." + std::string(key) + "[" + std::to_string(i) + "]");
-        ReadRecord(e, out[i], fields);
+void ReadSpells(FieldReader& f, std::array<HeroSpellText, 8>& spells) {
+    const json& list = List(f, "spells", spells.size());
+    for (std::size_t i = 0; i < spells.size(); ++i) {
+        FieldReader e = f.Inner(list[i], ".spells[" + std::to_string(i) + "]");
+        ReadRecord(e, spells[i], kSpellFields);
         e.Finish();
     }
 }
@@ -91,7 +89,7 @@ MetaContent MetaContent::Read(const nlohmann::json& doc, const std::string& file
     MetaContent m;
     FieldReader hero = top.Inner(top.Get("heroSelection"), "heroSelection");
     ReadRecord(hero, m.heroSelection, kHeroSelectionFields);
-    ReadEach(hero, "spells", m.heroSelection.spells, std::span(kSpellFields));
+    ReadSpells(hero, m.heroSelection.spells);
     hero.Finish();
     FieldReader shop = top.Inner(top.Get("shop"), "shop");
     ReadRecord(shop, m.shop, kShopFields);

@@ -74,8 +74,8 @@ void OpenDiamondChest::Open() {
     chestImage->picture = chestOpen;
     ember::Node& plate = heroBackground->GetNode();
     Show(&plate, true);
-    ember::Tweens(*GetScene()).Scale(&plate, {kPlateScale, kPlateScale}, kPlateSeconds, 0,
-                                      ember::Ease::OutBounce);
+    ember::Tweens(*GetScene())
+        .Scale(&plate, {kPlateScale, kPlateScale}, kPlateSeconds, 0, ember::Ease::OutBounce);
     Play(skinOpen);
     scaleState = 2;
     StartRoutine(ShowButtonsLater());

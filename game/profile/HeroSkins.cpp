@@ -34,7 +34,8 @@ HeroSkins::ChestFlags HeroSkins::Owned(const ProfileStore& profile) {
         const std::vector<int32_t> flags = profile.ReadList(Collection(skin));
         for (int32_t c = 0; c < kClassCount; ++c)
             owned[static_cast<std::size_t>((skin - 1) * kClassCount + c)] =
-                static_cast<std::size_t>(c) < flags.size() && flags[static_cast<std::size_t>(c)] == 1;
+                static_cast<std::size_t>(c) < flags.size() &&
+                flags[static_cast<std::size_t>(c)] == 1;
     }
     return owned;
 }

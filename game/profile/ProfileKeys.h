@@ -117,7 +117,7 @@ inline constexpr std::array<IntKey, 7> kHeroUnlockKeys = {
     kMageUp, kRangerUp, kKingUp, kBarbarianUp, kWarlockUp, kRogueUp, kTemplarUp};
 // Everything the diamond shop sells for good.
 inline constexpr std::array<IntKey, 16> kUpgradeKeys = {
-    kMageUp,  kRangerUp, kKingUp,  kBarbarianUp, kWarlockUp, kRogueUp,   kTemplarUp, kBowUp,
+    kMageUp,  kRangerUp, kKingUp,  kBarbarianUp, kWarlockUp, kRogueUp,  kTemplarUp, kBowUp,
     kStaffUp, kMaceUp,   kBreadUp, kKeyUp,       kRingUp,    kPotionUp, kBagUp,     kLegendaryUp};
 
 // Currency and skin collections

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/combat/EnemyPrefabStats.h"
+#include "game/profile/HeroSkins.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
@@ -75,8 +76,7 @@ void GameControl::Start() {
     playerInItemView = true;
     upAnimPlay = true;
     int32_t hero = statsControler ? statsControler->selectedCharacter : 0;
-    int32_t skin = 0;
-    if (hero >= 0 && hero < 8) skin = context->profile->readInt(kHeroSkinKeys[hero]);
+    const int32_t skin = HeroSkins::Worn(*context->profile, hero);
     for (Animator* a : heroFigures)
         if (a) a->SetInteger("SkinNo", skin);
 }

@@ -119,6 +119,11 @@ HeroTable HeroTable::Read(const nlohmann::json& doc, const std::string& file) {
             throw ember::ContentError(
                 file, "heroes[" + std::to_string(i) + "]", "skinKey",
                 "\"" + table.heroes.back().skinKey + "\" is already another class's skin key");
+        // The worn skin is found by class (HeroSkins), so each class keeps its own key.
+        const std::string_view own = kHeroSkinKeys[i].name;
+        if (table.heroes.back().skinKey != own)
+            throw ember::ContentError(file, "heroes[" + std::to_string(i) + "]", "skinKey",
+                                      "the class's skin key is \"" + std::string(own) + "\"");
     }
     f.Finish();
     return table;

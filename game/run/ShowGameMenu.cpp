@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/profile/HeroSkins.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
 #include "game/run/StatsControler.h"
@@ -50,8 +51,7 @@ void ShowGameMenu::ClickHomeButton() {
 
 void ShowGameMenu::FillSummary(const StatsControler& s) {
     const int64_t c = s.selectedCharacter;
-    int32_t skin = 0;
-    if (const std::string* key = At(s.heroSkinChar, c)) skin = context->profile->readInt(*key, 0);
+    const int32_t skin = HeroSkins::Worn(*context->profile, s.selectedCharacter);
     SetPicture(heroImage, At(s.imageChar, skin + kLooksPerClass * c));
     SetPicture(spellImage, At(heroSpellSprite, c));
     if (const std::string* name = At(s.charactersName, c)) SetText(characterName, *name);

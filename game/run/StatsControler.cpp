@@ -15,6 +15,7 @@
 #include "game/combat/CombatTypeStats.h"
 #include "game/items/Equipment.h"
 #include "game/items/Inventory.h"
+#include "game/profile/HeroSkins.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/ActTextScript.h"
@@ -101,10 +102,7 @@ void StatsControler::Awake() {
 }
 
 void StatsControler::ShowPortrait() {
-    const auto c = static_cast<std::size_t>(selectedCharacter);
-    int32_t skin = 0;
-    if (selectedCharacter >= 0 && c < heroSkinChar.size())
-        skin = context->profile->readInt(heroSkinChar[c], 0);
+    const int32_t skin = HeroSkins::Worn(*context->profile, selectedCharacter);
     const int64_t look = skin + int64_t{kLooksPerClass} * selectedCharacter;
     SetPicture(heroImage, imageChar, look);
     SetPicture(heroStatsImage, imageChar, look);

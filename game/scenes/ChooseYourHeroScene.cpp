@@ -40,18 +40,18 @@ void BuildAttributes(Node* card, Characters& c, const MetaContent::HeroSelection
         const char* name;
         const char* icon;
         const std::string& caption;
+        const char* textName;
         Label** text;
-    } stats[] = {{"strength", "stat.strength", t.strength, &c.strText},
-                 {"intellect", "stat.intellect", t.intellect, &c.intText},
-                 {"vitality", "stat.vitality", t.vitality, &c.vitText},
-                 {"agility", "stat.agility", t.agility, &c.agiText}};
+    } stats[] = {{"strength", "stat.strength", t.strength, "strText", &c.strText},
+                 {"intellect", "stat.intellect", t.intellect, "intText", &c.intText},
+                 {"vitality", "stat.vitality", t.vitality, "vitText", &c.vitText},
+                 {"agility", "stat.agility", t.agility, "agiText", &c.agiText}};
     float x = -330;
     for (const auto& s : stats) {
         Node* cell = Ui::Box(row, s.name, {x, 0}, {210, 200});
         Ui::Picture(cell, "icon", s.icon, {0, 50}, {90, 90});
         Ui::Text(cell, "caption", s.caption, {0, -20}, {210, 44}, 30, Ui::kDimInk);
-        *s.text = &Ui::Text(cell, std::string(s.name) + "Text", "0", {0, -70}, {210, 60}, 50,
-                            Ui::kInk);
+        *s.text = &Ui::Text(cell, s.textName, "0", {0, -70}, {210, 60}, 50, Ui::kInk);
         (*s.text)->bold = true;
         x += 220;
     }
@@ -92,8 +92,7 @@ void ChooseYourHeroScene::Build(Scene& scene, GameContext& context) {
     c.SpellDescText = &Ui::Text(card, "SpellDescText", "", {0, -360}, {820, 140}, 36, Ui::kInk);
     c.SpellDescText->wrap = true;
     Node* unlock = &Ui::PushButton(card, "unlockButton", t.unlock, {0, -520}, {460, 130},
-                                   "ui.button.blue",
-                                   [&context] { context.loadScene("ShopScene"); })
+                                   "ui.button.blue", [&context] { context.loadScene("ShopScene"); })
                         .GetNode();
     Ui::Text(unlock, "lockedText", t.locked, {0, 110}, {860, 60}, 32, Ui::kDimInk);
     c.unlockButton = unlock;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,13 +27,15 @@ constexpr float kEntryWidth = 254;
 EquipSkin& Entry(Node* row, std::size_t heroClass, std::size_t skin, const std::string& caption,
                  const std::string& skinName, AudioSource* click, GameContext& context) {
     const float x = (static_cast<float>(skin) - 1.5f) * kEntryWidth;
-    Node* n = Ui::Box(row, HeroPictures::kSkinIds[skin], {x, 0}, {kEntryWidth - 10, kRowHeight - 8});
+    Node* n =
+        Ui::Box(row, HeroPictures::kSkinIds[skin], {x, 0}, {kEntryWidth - 10, kRowHeight - 8});
     auto& e = n->Add<EquipSkin>();
     e.heroBackground = &n->Add<Image>("ui.plate.inactive");
     Ui::Text(n, "skinName", skinName, {0, 66}, {kEntryWidth - 30, 32}, 24, Ui::kDimInk);
     const std::string owned = HeroPictures::Figure(heroClass, skin);
-    e.heroImage = &Ui::Picture(n, "heroImage", skin == 0 ? owned : HeroPictures::Silhouette(heroClass),
-                               {0, 10}, {100, 100});
+    e.heroImage =
+        &Ui::Picture(n, "heroImage", skin == 0 ? owned : HeroPictures::Silhouette(heroClass),
+                     {0, 10}, {100, 100});
     e.heroImage->preserveAspect = true;
     Button& b = Ui::PushButton(n, "heroButton", "", {0, -58}, {214, 58}, "ui.button.blue",
                                [&e] { e.SetSkin(); });

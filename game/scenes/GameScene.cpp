@@ -11,6 +11,7 @@
 #include "game/combat/CombatManager.h"
 #include "game/items/Equipment.h"
 #include "game/items/ItemPrefabScript.h"
+#include "game/profile/HeroSkins.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
@@ -26,6 +27,7 @@
 #include "game/scenes/GameSceneItems.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameSceneOverlays.h"
+#include "game/scenes/HeroPictures.h"
 #include "game/scenes/MapBackdrop.h"
 #include "game/scenes/Ui.h"
 
@@ -33,10 +35,6 @@ using namespace ember;
 namespace L = GameSceneLayout;
 
 namespace {
-
-const char* kClassIds[8] = {"knight",    "mage",    "ranger", "king",
-                            "barbarian", "warlock", "rogue",  "templar"};
-const char* kSkinIds[4] = {"basic", "royal", "dragon", "savage"};
 
 // The figure's cues: a hop aside, a step forward, and nothing for idle (it breathes anyway).
 void AddCues(Animator& a) {
@@ -76,15 +74,15 @@ void BuildHeroes(Node& root, StatsControler& s, GameControl& g) {
                        &s.playerHeroKing,   &s.playerHeroBarbarian, &s.playerHeroWarlock,
                        &s.playerHeroRogue,  &s.playerHeroTemplar};
     int32_t hero = profile.readInt(kSelectedCharacter);
-    int32_t skin = profile.readInt(kHeroSkinKeys[static_cast<std::size_t>(hero)]);
+    const int32_t skin = HeroSkins::Worn(profile, hero);
     const char* names[8] = {"playerHeroKnight", "playerHeroMage",      "playerHeroRanger",
                             "playerHeroKing",   "playerHeroBarbarian", "playerHeroWarlock",
                             "playerHeroRogue",  "playerHeroTemplar"};
     for (int c = 0; c < 8; ++c) {
         Node* fig = Ui::Box(heroes, names[c], {0, 0}, {210, 210});
         Node* look = Ui::Box(fig, "look", {0, 20}, {210, 210});
-        look->Add<Image>(std::string("hero.") + kClassIds[c] + "." +
-                         kSkinIds[c == hero ? skin : 0]);
+        look->Add<Image>(HeroPictures::Figure(static_cast<std::size_t>(c),
+                                              static_cast<std::size_t>(c == hero ? skin : 0)));
         look->Add<Breathe>().amount = 0.025f;
         auto& anim = fig->Add<Animator>();
         AddCues(anim);
@@ -92,9 +90,7 @@ void BuildHeroes(Node& root, StatsControler& s, GameControl& g) {
         fig->SetActive(false);
         *slots[c] = fig;
     }
-    for (int c = 0; c < 8; ++c)
-        for (int k = 0; k < 4; ++k)
-            s.imageChar.push_back(std::string("portrait.") + kClassIds[c] + "." + kSkinIds[k]);
+    s.imageChar = HeroPictures::AllPortraits();
 }
 
 // Each boss row shows its boss three times along the row, so the hero faces one from whichever

@@ -14,10 +14,13 @@
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
+#include "game/scenes/ChooseYourHeroScene.h"
+#include "game/scenes/CollectionScene.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneItems.h"
 #include "game/scenes/ProfileNotice.h"
+#include "game/scenes/ShopScene.h"
 #include "game/scenes/TitleScreen.h"
 #include "game/scenes/WidgetTestScene.h"
 
@@ -41,6 +44,9 @@ void GameSetup::Install(App& app) {
     app.RegisterScene("MainMenu", [](Scene& s) { TitleScreen::Build(s, gContext); });
     app.RegisterScene("WidgetTest", [](Scene& s) { WidgetTestScene::Build(s, gContext); });
     app.RegisterScene("GameScene", [](Scene& s) { GameScene::Build(s, gContext); });
+    app.RegisterScene("ChooseYourHero", [](Scene& s) { ChooseYourHeroScene::Build(s, gContext); });
+    app.RegisterScene("ShopScene", [](Scene& s) { ShopScene::Build(s, gContext); });
+    app.RegisterScene("CollectionScene", [](Scene& s) { CollectionScene::Build(s, gContext); });
     app.onStarted = [&app] {
         // A bad content file stops the game before anything is shown, naming file, record and
         // field.
@@ -86,6 +92,18 @@ void GameSetup::Install(App& app) {
                         [&app](const std::vector<std::string>& a, std::string& why) {
                             if (a.size() != 1) return why = "usage: give ID", false;
                             return GameSceneItems::Give(*app.CurrentScene(), Unquote(a[0]), why);
+                        });
+    Console::AddCommand("diamonds", "diamonds N (the balance, 0 or more)", 1,
+                        [&app](const std::vector<std::string>& a, std::string& why) {
+                            int64_t n = 0;
+                            if (a.size() != 1 || !ParseInt(a[0], n) || n < 0 || n > INT32_MAX)
+                                return why = "usage: diamonds N (0 to 2147483647)", false;
+                            return ShopScene::SetDiamonds(*app.CurrentScene(), gContext,
+                                                          static_cast<int32_t>(n), why);
+                        });
+    Console::AddCommand("adddiamond", "adddiamond (the shop's ten free diamonds)", 0,
+                        [&app](const std::vector<std::string>&, std::string& why) {
+                            return ShopScene::AddTenDiamonds(*app.CurrentScene(), why);
                         });
     Console::soundLog = [] {
         std::vector<std::pair<std::string, float>> out;

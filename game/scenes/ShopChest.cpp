@@ -1,5 +1,6 @@
 #include "game/scenes/ShopChest.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -38,8 +39,8 @@ OpenDiamondChest& BuildPanel(Node& root, const MetaContent::Chest& t, AudioSourc
     open.tapButton = tap;
     open.tapText = &Ui::Text(panel, "tapText", t.tap, {0, -260}, {900, 80}, 52, Ui::kInk).GetNode();
     open.heroBackground = &Ui::Picture(panel, "heroBackground", "", {0, 150}, {300, 300});
-    open.heroImage = &Ui::Picture(&open.heroBackground->GetNode(), "heroImage", "", {0, 0},
-                                  {200, 200});
+    open.heroImage =
+        &Ui::Picture(&open.heroBackground->GetNode(), "heroImage", "", {0, 0}, {200, 200});
     open.heroImage->preserveAspect = true;
     for (int32_t i = 0; i < HeroSkins::kChestSkins; ++i) {
         const auto c = static_cast<std::size_t>(HeroSkins::ClassOf(i));
@@ -73,8 +74,8 @@ OpenDiamondChest& BuildPanel(Node& root, const MetaContent::Chest& t, AudioSourc
 
 }  // namespace
 
-void ShopChest::Build(Node& root, DiamondShopManager& manager, AudioSource* buy,
-                      AudioSource* click, GameContext& context) {
+void ShopChest::Build(Node& root, DiamondShopManager& manager, AudioSource* buy, AudioSource* click,
+                      GameContext& context) {
     const MetaContent::Chest& t = GameContent::Get().meta.chest;
     Node* block = Ui::Box(&root, "chest", {0, -640}, {1000, 250});
     block->Add<Image>("ui.panel.inset");
@@ -85,11 +86,11 @@ void ShopChest::Build(Node& root, DiamondShopManager& manager, AudioSource* buy,
                                     "ui.button.blue", [&chest] { chest.ClickBuyDiamondChest(); });
     Node* b = &button.GetNode();
     chest.buttonDiamond = &Ui::Picture(b, "buttonDiamond", "stat.diamond", {-90, 0}, {70, 70});
-    auto& price = Ui::Text(b, "buttonText", std::to_string(t.price), {40, 2}, {180, 100}, 52,
-                           Ui::kInk);
+    auto& price =
+        Ui::Text(b, "buttonText", std::to_string(t.price), {40, 2}, {180, 100}, 52, Ui::kInk);
     price.bold = true;
-    Node* soldOut = &Ui::Text(b, "soldOutObject", t.soldOut, {0, 2}, {340, 100}, 30, Ui::kInk)
-                         .GetNode();
+    Node* soldOut =
+        &Ui::Text(b, "soldOutObject", t.soldOut, {0, 2}, {340, 100}, 30, Ui::kInk).GetNode();
     soldOut->SetActive(false);
     chest.soldOutObject = soldOut;
     chest.context = &context;

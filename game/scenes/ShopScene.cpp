@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "game/meta/BuyUpgrade.h"
 #include "game/meta/DiamondShopManager.h"
 #include "game/meta/ReloadDiamonds.h"
+#include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/MetaScreens.h"
@@ -92,8 +94,8 @@ void BuildUpgrades(Node& root, DiamondShopManager& manager, const MetaContent::S
         for (std::size_t i = 0; i < offers.size(); ++i) {
             const std::size_t inRow = std::min(perRow, offers.size() - i / perRow * perRow);
             const float x = (static_cast<float>(i % perRow) - (inRow - 1) / 2.0f) * width;
-            manager.buyButtonArray.push_back(&UpgradeTile(grid, *offers[i], {x, y}, width,
-                                                          shop.bought, sound, context));
+            manager.buyButtonArray.push_back(
+                &UpgradeTile(grid, *offers[i], {x, y}, width, shop.bought, sound, context));
             if (i % perRow == perRow - 1 && i + 1 < offers.size()) y -= kTileHeight;
         }
         y -= kTileHeight / 2 + kHeadingHeight / 2 + 6;
@@ -130,4 +132,18 @@ void ShopScene::Build(Scene& scene, GameContext& context) {
                        context.loadScene("CollectionScene");
                    });
     ShopChest::Build(root, manager, buy, click, context);
+}
+
+bool ShopScene::SetDiamonds(Scene& scene, GameContext& context, int32_t n, std::string& why) {
+    (void)why;
+    context.profile->writeInt(kDiamonds, n);
+    if (auto* manager = scene.FindObjectOfType<DiamondShopManager>()) manager->CheckAllItems();
+    return true;
+}
+
+bool ShopScene::AddTenDiamonds(Scene& scene, std::string& why) {
+    auto* gift = scene.FindObjectOfType<AddDiamond>();
+    if (!gift) return why = "the free diamonds are only on the diamond shop", false;
+    gift->TestAddDiamond();
+    return true;
 }

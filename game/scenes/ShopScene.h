@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 namespace ember {
 class Scene;
 }
@@ -8,4 +11,8 @@ struct GameContext;
 // it opens in, the way to the collection, and Back.
 struct ShopScene {
     static void Build(ember::Scene& scene, GameContext& context);
+    // The console's: sets the balance (on the shop the buttons follow it at once).
+    static bool SetDiamonds(ember::Scene& scene, GameContext& context, int32_t n, std::string& why);
+    // The console's: the shop's free ten diamonds, which no screen offers.
+    static bool AddTenDiamonds(ember::Scene& scene, std::string& why);
 };

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
 #include "game/scenes/Breathe.h"
 #include "game/scenes/GameContent.h"
@@ -30,12 +29,16 @@ void TitleScreen::Build(Scene& scene, GameContext& context) {
              Ui::kDimInk);
     // The ember breathes slowly so the screen never looks frozen.
     scene.Find("logo")->Add<Breathe>();
-    // Until the hero selection screen is built, Play starts a Knight on the chosen difficulty,
-    // writing what hero selection would write.
     auto& play =
         Ui::PushButton(&root, "playButton", "Play", {0, -520}, {520, 170}, "ui.button.green",
-                       [&context] { TitleScreen::StartRun(context, 0); });
+                       [&context] { context.loadScene("ChooseYourHero"); });
     play.shortcut = "action";
+    // Until the main menu is built, the shop and the collection open from here.
+    const MetaContent& meta = GameContent::Get().meta;
+    Ui::PushButton(&root, "shopButton", meta.shop.title, {-200, -710}, {380, 120}, "ui.button.blue",
+                   [&context] { context.loadScene("ShopScene"); });
+    Ui::PushButton(&root, "collectionButton", meta.collection.title, {200, -710}, {380, 120},
+                   "ui.button.blue", [&context] { context.loadScene("CollectionScene"); });
     BuildQuitPrompt(root, context);
 }
 
@@ -58,18 +61,4 @@ void TitleScreen::BuildQuitPrompt(Node& root, GameContext& context) {
     stay.shortcutRank = 1;
     panel->SetActive(false);
     prompt.quitPanel = panel;
-}
-
-void TitleScreen::StartRun(GameContext& context, int heroClass) {
-    ProfileStore& p = *context.profile;
-    if (const HeroClassEntry* h = context.content->heroes.Find(heroClass)) {
-        p.writeInt(kSelectedCharacter, heroClass);
-        p.writeInt(kStrSaved, h->strength);
-        p.writeInt(kVitSaved, h->vitality);
-        p.writeInt(kIntSaved, h->intellect);
-        p.writeInt(kAgiSaved, h->agility);
-    }
-    static constexpr float kMultipliers[4] = {0.8f, 1.0f, 1.5f, 2.0f};
-    p.writeFloat(kDiffM, kMultipliers[p.readInt(kDifficulty)]);
-    context.loadScene("GameScene");
 }

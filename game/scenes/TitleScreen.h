@@ -8,6 +8,5 @@ struct GameContext;
 // The title screen: the game's name, its version and a glowing ember over the dark.
 struct TitleScreen {
     static void Build(ember::Scene& scene, GameContext& context);
-    static void StartRun(GameContext& context, int heroClass);
     static void BuildQuitPrompt(ember::Node& root, GameContext& context);
 };

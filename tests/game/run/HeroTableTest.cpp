@@ -54,6 +54,8 @@ TEST(HeroTable, BadFileNamesFileRecordAndField) {
          "bad.json: heroes[2] (Ranger).firstWeapon: field 'weapon': \"axe\" is not one of"},
         {[](auto& j) { j["heroes"][5]["skinKey"] = "knightSkin"; },
          "bad.json: heroes[5]: field 'skinKey': \"knightSkin\" is already"},
+        {[](auto& j) { j["heroes"][1]["skinKey"] = "rangerSkin"; },
+         "bad.json: heroes[1]: field 'skinKey': the class's skin key is \"mageSkin\""},
         {[](auto& j) { j["record"]["xpNeededToLvlUp"][2] = 0; },
          "bad.json: record: field 'xpNeededToLvlUp': entry 2 is not a whole number from 1 to"},
         {[](auto& j) { j["record"]["healthStats"] = 0; },

@@ -301,7 +301,9 @@ TEST(ShowGameMenu, SummaryShowsTheHeroAndTheRunTimeAsMinutesAndSeconds) {
         for (int skin = 0; skin < 4; ++skin)
             s.stats.imageChar.push_back("hero." + std::to_string(c) + "." + std::to_string(skin));
     }
-    s.profile.profile.writeInt("skin2", 3);
+    // The Ranger wears the savage skin he owns.
+    s.profile.profile.writeInt(kRangerSkin, 3);
+    s.profile.profile.writeString(kSavageSkin, "0,0,1,0,0,0,0,0");
     s.stats.selectedCharacter = 2;
     s.stats.levelStats = 7;
     s.stats.scoreStats = 42;

@@ -14,7 +14,8 @@ class CollectionTest : public MetaFixture {
         const std::string caption = Text(entry + "/heroButton/buttonText");
         if (Picture(entry) == "ui.plate.active" && !pressable && caption.empty()) return "worn";
         if (pressable && caption == "Equip") return "owned";
-        if (!pressable && caption == "Equip" && Picture(entry + "/heroButton") == "ui.button.grey.inert")
+        if (!pressable && caption == "Equip" &&
+            Picture(entry + "/heroButton") == "ui.button.grey.inert")
             return "not owned";
         return "?";
     }
@@ -49,7 +50,7 @@ TEST_F(CollectionTest, EquippingTheMagesDragonSkinWearsItInTheRun) {
     Frames(50);
     ASSERT_NE(Find("GameManager"), nullptr);
     EXPECT_EQ(Picture("playerHeroMage/look"), "hero.mage.dragon");
-    EXPECT_EQ(Picture("heroImage"), "portrait.mage.dragon");
+    EXPECT_EQ(Picture("hud/portraitFrame/heroImage"), "portrait.mage.dragon");
 }
 
 // A skin whose collection flag is "0" stays grey and inert even when the skin key names it; the

@@ -29,7 +29,8 @@ TEST_F(HeroSelectionTest, ArrowsWrapAtBothEnds) {
         int32_t from;
         const char* arrow;
         const char* shows;
-    } cases[] = {{0, "leftArrow", "Templar"}, {7, "rightArrow", "Knight"}, {3, "leftArrow", "Ranger"}};
+    } cases[] = {
+        {0, "leftArrow", "Templar"}, {7, "rightArrow", "Knight"}, {3, "leftArrow", "Ranger"}};
     for (const auto& c : cases) {
         Kv().SetInt(kSelectedCharacter.name, c.from);
         Open("ChooseYourHero");
