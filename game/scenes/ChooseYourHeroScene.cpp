@@ -35,7 +35,7 @@ void FillTable(Characters& c, const GameContent& content) {
 
 // The four attributes side by side, each an icon over its caption and value.
 void BuildAttributes(Node* card, Characters& c, const MetaContent::HeroSelection& t) {
-    Node* row = Ui::Box(card, "attributes", {0, -40}, {880, 200});
+    Node* row = Ui::Box(card, "attributes", {0, -60}, {880, 200});
     const struct {
         const char* name;
         const char* icon;
@@ -74,30 +74,30 @@ void ChooseYourHeroScene::Build(Scene& scene, GameContext& context) {
     buttons.characters = &c;
     buttons.clickAudio = Ui::Sound(&root, "clickAudio", "click");
 
-    Node* card = Ui::Box(&root, "heroCard", {0, 80}, {960, 1240});
+    Node* card = Ui::Box(&root, "heroCard", {0, 100}, {960, 1300});
     card->Add<Image>("ui.panel");
-    c.heroImage = &Ui::Picture(card, "heroImage", "", {0, 330}, {520, 520});
+    c.heroImage = &Ui::Picture(card, "heroImage", "", {0, 400}, {440, 440});
     c.heroImage->preserveAspect = true;
-    c.nameText = &Ui::Text(card, "nameText", "", {0, 30}, {800, 90}, 72, Ui::kGold);
+    c.nameText = &Ui::Text(card, "nameText", "", {0, 120}, {800, 90}, 72, Ui::kGold);
     c.nameText->bold = true;
-    auto& left = Ui::PushButton(card, "leftArrow", "", {-390, 330}, {150, 150}, "ui.arrow.left",
+    auto& left = Ui::PushButton(card, "leftArrow", "", {-390, 400}, {150, 150}, "ui.arrow.left",
                                 [&buttons] { buttons.ArrowButton(-1); });
     left.shortcut = "left";
-    auto& right = Ui::PushButton(card, "rightArrow", "", {390, 330}, {150, 150}, "ui.arrow.right",
+    auto& right = Ui::PushButton(card, "rightArrow", "", {390, 400}, {150, 150}, "ui.arrow.right",
                                  [&buttons] { buttons.ArrowButton(1); });
     right.shortcut = "right";
     BuildAttributes(card, c, t);
-    c.spellNameText = &Ui::Text(card, "spellNameText", "", {0, -250}, {860, 70}, 50, Ui::kGold);
+    c.spellNameText = &Ui::Text(card, "spellNameText", "", {0, -240}, {860, 70}, 50, Ui::kGold);
     c.spellNameText->bold = true;
-    c.SpellDescText = &Ui::Text(card, "SpellDescText", "", {0, -360}, {820, 140}, 36, Ui::kInk);
+    c.SpellDescText = &Ui::Text(card, "SpellDescText", "", {0, -330}, {820, 120}, 36, Ui::kInk);
     c.SpellDescText->wrap = true;
-    Node* unlock = &Ui::PushButton(card, "unlockButton", t.unlock, {0, -520}, {460, 130},
+    Node* unlock = &Ui::PushButton(card, "unlockButton", t.unlock, {0, -540}, {420, 120},
                                    "ui.button.blue", [&context] { context.loadScene("ShopScene"); })
                         .GetNode();
-    Ui::Text(unlock, "lockedText", t.locked, {0, 110}, {860, 60}, 32, Ui::kDimInk);
+    Ui::Text(unlock, "lockedText", t.locked, {0, 85}, {860, 50}, 32, Ui::kDimInk);
     c.unlockButton = unlock;
 
-    auto& play = Ui::PushButton(&root, "playButton", t.play, {0, -700}, {560, 180},
+    auto& play = Ui::PushButton(&root, "playButton", t.play, {0, -720}, {560, 180},
                                 "ui.button.green", [&buttons] { buttons.PlayButton(); });
     play.shortcut = "action";
     c.playButton = &play;

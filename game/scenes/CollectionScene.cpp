@@ -35,7 +35,7 @@ EquipSkin& Entry(Node* row, std::size_t heroClass, std::size_t skin, const std::
     const std::string owned = HeroPictures::Figure(heroClass, skin);
     e.heroImage =
         &Ui::Picture(n, "heroImage", skin == 0 ? owned : HeroPictures::Silhouette(heroClass),
-                     {0, 10}, {100, 100});
+                     {0, 12}, {118, 118});
     e.heroImage->preserveAspect = true;
     Button& b = Ui::PushButton(n, "heroButton", "", {0, -58}, {214, 58}, "ui.button.blue",
                                [&e] { e.SetSkin(); });

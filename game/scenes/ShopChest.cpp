@@ -27,10 +27,11 @@ OpenDiamondChest& BuildPanel(Node& root, const MetaContent::Chest& t, AudioSourc
     Node* panel = Ui::Box(&root, "chestPanel", {0, 0}, {1080, 1920});
     panel->anchor = Anchor::Fill;
     panel->Add<Image>("ui.overlay").raycastTarget = true;
+    Ui::Picture(panel, "chestCard", "ui.panel", {0, 40}, {980, 1560});
     auto& open = panel->Add<OpenDiamondChest>();
     open.context = &context;
-    Ui::Text(panel, "chestTitle", t.name, {0, 700}, {1000, 110}, 72, Ui::kGold).bold = true;
-    open.chestImage = &Ui::Picture(panel, "chestImage", "ui.chest.closed", {0, 150}, {480, 480});
+    Ui::Text(panel, "chestTitle", t.name, {0, 680}, {900, 110}, 72, Ui::kGold).bold = true;
+    open.chestImage = &Ui::Picture(panel, "chestImage", "ui.chest.closed", {0, 120}, {480, 480});
     Node* tap = Ui::Box(panel, "tapButton", {0, 0}, {620, 820});
     tap->Add<Button>().onPress = [&open] { open.TapToOpen(); };
     Button* tapKey = tap->Get<Button>();
@@ -38,7 +39,7 @@ OpenDiamondChest& BuildPanel(Node& root, const MetaContent::Chest& t, AudioSourc
     tapKey->shortcutRank = 1;
     open.tapButton = tap;
     open.tapText = &Ui::Text(panel, "tapText", t.tap, {0, -260}, {900, 80}, 52, Ui::kInk).GetNode();
-    open.heroBackground = &Ui::Picture(panel, "heroBackground", "", {0, 150}, {300, 300});
+    open.heroBackground = &Ui::Picture(panel, "heroBackground", "", {0, 250}, {300, 300});
     open.heroImage =
         &Ui::Picture(&open.heroBackground->GetNode(), "heroImage", "", {0, 0}, {200, 200});
     open.heroImage->preserveAspect = true;
