@@ -60,7 +60,7 @@ void BuildAttributes(Node* card, Characters& c, const MetaContent::HeroSelection
 }  // namespace
 
 void ChooseYourHeroScene::Build(Scene& scene, GameContext& context) {
-    const GameContent& content = GameContent::Get();
+    const GameContent& content = *context.content;
     const MetaContent::HeroSelection& t = content.meta.heroSelection;
     Node& root = scene.Root();
     MetaScreens::Backdrop(root);

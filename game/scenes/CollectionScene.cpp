@@ -60,7 +60,7 @@ EquipSkin& Entry(Node* row, std::size_t heroClass, std::size_t skin, const std::
 }  // namespace
 
 void CollectionScene::Build(Scene& scene, GameContext& context) {
-    const GameContent& content = GameContent::Get();
+    const GameContent& content = *context.content;
     const MetaContent::Collection& t = content.meta.collection;
     Node& root = scene.Root();
     MetaScreens::Backdrop(root);

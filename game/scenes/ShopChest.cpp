@@ -77,7 +77,7 @@ OpenDiamondChest& BuildPanel(Node& root, const MetaContent::Chest& t, AudioSourc
 
 void ShopChest::Build(Node& root, DiamondShopManager& manager, AudioSource* buy, AudioSource* click,
                       GameContext& context) {
-    const MetaContent::Chest& t = GameContent::Get().meta.chest;
+    const MetaContent::Chest& t = context.content->meta.chest;
     Node* block = Ui::Box(&root, "chest", {0, -640}, {1000, 250});
     block->Add<Image>("ui.panel.inset");
     Ui::Picture(block, "chestPicture", "ui.chest.closed", {-340, 0}, {230, 230});

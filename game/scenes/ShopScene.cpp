@@ -106,7 +106,7 @@ void BuildUpgrades(Node& root, DiamondShopManager& manager, const MetaContent::S
 }  // namespace
 
 void ShopScene::Build(Scene& scene, GameContext& context) {
-    const GameContent& content = GameContent::Get();
+    const GameContent& content = *context.content;
     const MetaContent& meta = content.meta;
     Node& root = scene.Root();
     MetaScreens::Backdrop(root);

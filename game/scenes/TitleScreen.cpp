@@ -34,7 +34,7 @@ void TitleScreen::Build(Scene& scene, GameContext& context) {
                        [&context] { context.loadScene("ChooseYourHero"); });
     play.shortcut = "action";
     // Until the main menu is built, the shop and the collection open from here.
-    const MetaContent& meta = GameContent::Get().meta;
+    const MetaContent& meta = context.content->meta;
     Ui::PushButton(&root, "shopButton", meta.shop.title, {-200, -710}, {380, 120}, "ui.button.blue",
                    [&context] { context.loadScene("ShopScene"); });
     Ui::PushButton(&root, "collectionButton", meta.collection.title, {200, -710}, {380, 120},

@@ -5,13 +5,14 @@
 #include "game/meta/BuyUpgrade.h"
 #include "game/meta/OpenDiamondChest.h"
 #include "game/scenes/GameContent.h"
+#include "tests/game/ShippedContent.h"
 #include "tests/game/scenes/MetaFixture.h"
 
 namespace {
 
 class DiamondShopTest : public MetaFixture {
   protected:
-    static const MetaContent& Meta() { return GameContent::Get().meta; }
+    static const MetaContent& Meta() { return UseShippedContent().meta; }
     static std::string Tile(const std::string& key) { return "upgrades/" + key; }
     static int32_t Diamonds() { return Profile().readInt(kDiamonds); }
     static int Owned() {
