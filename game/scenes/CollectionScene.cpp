@@ -31,12 +31,15 @@ EquipSkin& Entry(Node* row, std::size_t heroClass, std::size_t skin, const std::
         Ui::Box(row, HeroPictures::kSkinIds[skin], {x, 0}, {kEntryWidth - 10, kRowHeight - 8});
     auto& e = n->Add<EquipSkin>();
     e.heroBackground = &n->Add<Image>("ui.plate.inactive");
-    Ui::Text(n, "skinName", skinName, {0, 66}, {kEntryWidth - 30, 32}, 24, Ui::kDimInk);
     const std::string owned = HeroPictures::Figure(heroClass, skin);
     e.heroImage =
         &Ui::Picture(n, "heroImage", skin == 0 ? owned : HeroPictures::Silhouette(heroClass),
-                     {0, 12}, {118, 118});
+                     {0, 8}, {100, 100});
     e.heroImage->preserveAspect = true;
+    // The name sits on a dark strip so it reads on the worn look's gold plate too.
+    Node* strip = Ui::Box(n, "skinNamePlate", {0, 70}, {kEntryWidth - 60, 34});
+    strip->Add<Image>("ui.panel.inset");
+    Ui::Text(strip, "skinName", skinName, {0, 1}, {kEntryWidth - 70, 30}, 22, Ui::kInk).bold = true;
     Button& b = Ui::PushButton(n, "heroButton", "", {0, -58}, {214, 58}, "ui.button.blue",
                                [&e] { e.SetSkin(); });
     e.buttonText = &Ui::Text(&b.GetNode(), "buttonText", caption, {0, 2}, {214, 58}, 28, Ui::kInk);
