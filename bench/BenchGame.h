@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
 #include "engine/app/App.h"
+#include "engine/backends/Paths.h"
+#include "engine/render/SdlDrawContext.h"
 #include "game/scenes/GameSetup.h"
 
 inline ember::App& BenchGame() {
@@ -21,4 +26,29 @@ inline ember::App& BenchGame() {
         if (!app.Start(c, &error)) std::fprintf(stderr, "%s\n", error.c_str());
     }
     return app;
+}
+
+// Steady frames of the current screen, each stepped and drawn by the software renderer at
+// 540 x 960 once its pictures have settled into their exact sizes.
+inline void SoftwareFrames(benchmark::State& state, ember::App& app) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    {
+        ember::SdlDrawContext dc(r, ember::Paths::Pictures(), ember::Paths::Fonts());
+        for (int i = 0; i < 10; ++i) {
+            app.Frame(1.0f / 60.0f);
+            dc.BeginFrame(540, 960);
+            app.DrawAll(dc);
+        }
+        for (auto _ : state) {
+            app.Frame(1.0f / 60.0f);
+            dc.BeginFrame(540, 960);
+            app.DrawAll(dc);
+            SDL_RenderPresent(r);
+        }
+        state.counters["drawCalls"] = dc.drawCalls;
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
 }

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/meta/EquipSkin.h"
-#include "game/meta/ReloadDiamonds.h"
 #include "game/profile/HeroSkins.h"
 #include "game/run/GameContext.h"
 #include "game/scenes/GameContent.h"
@@ -67,10 +66,7 @@ void CollectionScene::Build(Scene& scene, GameContext& context) {
     const MetaContent::Collection& t = content.meta.collection;
     Node& root = scene.Root();
     MetaScreens::Backdrop(root);
-    Label& balance = MetaScreens::Header(root, t.title);
-    auto& reload = balance.GetNode().Add<ReloadDiamonds>();
-    reload.context = &context;
-    reload.diamondCount = &balance;
+    MetaScreens::CountingHeader(root, t.title, context);
     AudioSource* click = Ui::Sound(&root, "clickAudio", "click");
     Node* rows = Ui::Box(&root, "skins", {0, 0}, {1080, 1920});
     for (std::size_t c = 0; c < HeroPictures::kClassIds.size(); ++c) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/meta/ReloadDiamonds.h"
 #include "game/scenes/Ui.h"
 
 using namespace ember;
@@ -13,7 +14,6 @@ void MetaScreens::Backdrop(Node& root) {
         Anchor::Fill;
     Ui::Picture(&root, "background", "ui.title.background", {0, 0}, {1080, 1920}).GetNode().anchor =
         Anchor::Cover;
-    Ui::Picture(&root, "shade", "ui.overlay", {0, 0}, {1080, 1920}).GetNode().anchor = Anchor::Fill;
 }
 
 Label& MetaScreens::Header(Node& root, const std::string& title) {
@@ -26,6 +26,13 @@ Label& MetaScreens::Header(Node& root, const std::string& title) {
     Label& count = Ui::Text(counter, "diamondsCountText", "0", {40, 0}, {160, 90}, 54, Ui::kInk);
     count.bold = true;
     return count;
+}
+
+void MetaScreens::CountingHeader(Node& root, const std::string& title, GameContext& context) {
+    Label& balance = Header(root, title);
+    auto& reload = balance.GetNode().Add<ReloadDiamonds>();
+    reload.context = &context;
+    reload.diamondCount = &balance;
 }
 
 Node& MetaScreens::BackButton(Node& root, const std::string& caption,

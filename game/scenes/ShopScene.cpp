@@ -10,7 +10,6 @@
 #include "game/meta/AddDiamond.h"
 #include "game/meta/BuyUpgrade.h"
 #include "game/meta/DiamondShopManager.h"
-#include "game/meta/ReloadDiamonds.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
 #include "game/scenes/GameContent.h"
@@ -110,10 +109,7 @@ void ShopScene::Build(Scene& scene, GameContext& context) {
     const MetaContent& meta = content.meta;
     Node& root = scene.Root();
     MetaScreens::Backdrop(root);
-    Label& balance = MetaScreens::Header(root, meta.shop.title);
-    auto& reload = balance.GetNode().Add<ReloadDiamonds>();
-    reload.context = &context;
-    reload.diamondCount = &balance;
+    MetaScreens::CountingHeader(root, meta.shop.title, context);
     auto& manager = Ui::Box(&root, "DiamondShopManager", {0, 0}, {0, 0})->Add<DiamondShopManager>();
     AudioSource* buy = Ui::Sound(&root, "buyAudio", "buy");
     AudioSource* click = Ui::Sound(&root, "clickAudio", "click");
