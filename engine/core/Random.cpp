@@ -4,6 +4,7 @@ namespace ember {
 
 void Random::Seed(uint64_t seed) {
     seed_ = seed;
+    forced_.clear();
     state_ = 0;
     inc_ = (0xda3e39cb94b95bdbULL << 1u) | 1u;
     NextU32();
@@ -20,7 +21,13 @@ uint32_t Random::NextU32() {
 }
 
 int32_t Random::Range(int32_t a, int32_t b) {
+    // A draw with nothing to choose takes nothing from the generator, nor from the forced values.
     if (b <= a) return a;
+    if (!forced_.empty()) {
+        int32_t v = forced_.front();
+        forced_.pop_front();
+        return v < a ? a : v > b ? b : v;
+    }
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
     if (span > 0xffffffffULL) return static_cast<int32_t>(a + static_cast<int64_t>(NextU32()));
     auto bound = static_cast<uint32_t>(span);

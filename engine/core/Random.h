@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 
 namespace ember {
 
@@ -18,10 +19,17 @@ class Random {
     float Range(float a, float b);
     uint64_t Seed() const { return seed_; }
 
+    // Tests and scenario scripts put a chosen value first in line: the next integer draws return
+    // these, in order, each held to its draw's bounds, before the generator is asked again. A draw
+    // with nothing to choose (b <= a gives a) uses up neither.
+    void ForceNext(int32_t value) { forced_.push_back(value); }
+    std::size_t ForcedLeft() const { return forced_.size(); }
+
   private:
     uint64_t state_ = 0;
     uint64_t inc_ = 0;
     uint64_t seed_ = 0;
+    std::deque<int32_t> forced_;
 };
 
 }  // namespace ember

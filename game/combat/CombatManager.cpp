@@ -38,6 +38,9 @@ void CombatManager::StartCombat(const std::string& enemyName, int32_t enemyHealt
                                 int32_t highEnemyDamage, int32_t xpReward, bool isMagicAttack,
                                 bool isEnemyBoss, int32_t enemyLevel) {
     enemyDefeated = false;
+    fightRunning = true;
+    fightColumn = gameControl->playerPosition;
+    fightRow = gameControl->playerRow;
     enemyNameStats = enemyName;
     float diffM = context->profile->readFloat(kDiffM);
     float scale = diffM == kNormalDiffM ? kNormalHealthScale : diffM;
@@ -94,17 +97,46 @@ void CombatManager::TurnOpening(bool spell) {
     displayDamage->Restart(spell);
 }
 
-void CombatManager::EnemyAnswer() {
-    int32_t draw = context->random->Range(lowEnemyDamageStats, highEnemyDamageStats);
+int32_t CombatManager::Draw(int32_t a, int32_t b) {
+    return context->random->Range(a, b);
+}
+
+void CombatManager::EnemyDamageRoll() {
+    int32_t draw = Draw(lowEnemyDamageStats, highEnemyDamageStats);
     int32_t guard = isMagicAttackStats ? statsControler->mResist : statsControler->armor;
     enemyDamage = draw - guard < 0 ? 0 : draw - guard;
+}
+
+void CombatManager::TakeEnemyDamage() {
     statsControler->healthStats -= static_cast<float>(enemyDamage);
     SetText(displayDamage->damageReciveText, enemyDamage);
     StartRoutine(isMagicAttackStats ? MagicEnemy() : MeeleEnemy());
 }
 
-void CombatManager::TurnClosing() {
+void CombatManager::EnemyAnswer() {
+    EnemyDamageRoll();
+    TakeEnemyDamage();
+}
+
+void CombatManager::CappedHeal(float n) {
+    StatsControler& s = *statsControler;
+    if (s.healthStats < s.healthMaxStats - n)
+        s.healthStats += n;
+    else
+        s.healthStats = s.healthMaxStats;
+}
+
+void CombatManager::ShowHeal(int32_t n, bool shown) {
+    if (shown) Show(displayDamage->healReciveBox, true);
+    SetText(displayDamage->healReciveText, "+" + std::to_string(n));
+}
+
+void CombatManager::SetEnemyBars() {
     SetBars(enemyHealthMaxStats != 0 ? enemyHealthStats / enemyHealthMaxStats : 0);
+}
+
+void CombatManager::TurnClosing() {
+    SetEnemyBars();
     if (enemyHealthStats <= 0) StartRoutine(TimeDelayEnd(0.55f));
     statsControler->UpdateAllStats();
     StartRoutine(ChooseCombatType());
@@ -113,7 +145,7 @@ void CombatManager::TurnClosing() {
 void CombatManager::AutoAttackResolve() {
     TurnOpening(false);
     const StatsControler& s = *statsControler;
-    heroDamage = context->random->Range(s.attackLow, s.attackHigh);
+    heroDamage = Draw(s.attackLow, s.attackHigh);
     const int32_t weapon = s.typeOfActiveWeapon;
     if (weapon == 0) heroDamage += s.strStats;
     if (weapon == 1) heroDamage += s.intStats;
@@ -134,10 +166,6 @@ void CombatManager::AutoAttackResolve() {
     EnemyAnswer();
     TurnClosing();
 }
-
-void CombatManager::HeroSpellResolve() {}
-
-void CombatManager::WeaponSpellResolve() {}
 
 Routine CombatManager::DamageReciveSlower() {
     co_await Wait(0.2);
@@ -161,9 +189,11 @@ Routine CombatManager::MagicEnemy() {
 }
 
 Routine CombatManager::TimeDelayEnd(float waitTime) {
+    // The cell of the fight this turn belongs to, whatever happens during the wait.
+    const int32_t column = fightColumn, row = fightRow;
     co_await Wait(waitTime);
     Play(combatEndAudio);
-    StartDeathAnimation();
+    StartDeathAnimationAt(column, row);
 }
 
 void CombatManager::HideHitEffects() {
@@ -186,6 +216,10 @@ Routine CombatManager::ChooseCombatType() {
 }
 
 void CombatManager::StartDeathAnimation() {
+    StartDeathAnimationAt(fightColumn, fightRow);
+}
+
+void CombatManager::StartDeathAnimationAt(int32_t column, int32_t row) {
     if (!gameIsOver) {
         if (isBoss) {
             Show(bossDeadAnim, true);
@@ -194,16 +228,15 @@ void CombatManager::StartDeathAnimation() {
             Show(enemyDeadAnim, true);
         }
     }
-    ClearEnemyTile();
+    ClearEnemyTile(column, row);
 }
 
-void CombatManager::ClearEnemyTile() {
+void CombatManager::ClearEnemyTile(int32_t x, int32_t y) {
     MapRender* map = gameControl->mapRender;
     Tilemap* ground =
         gameControl->tileMap ? gameControl->tileMap : (map ? map->gameTileMap : nullptr);
     Tilemap* shadow = gameControl->shadowTileMap ? gameControl->shadowTileMap
                                                  : (map ? map->shadowTileMap : nullptr);
-    int x = gameControl->playerPosition, y = gameControl->playerRow;
     if (ground) ground->ClearCell(map ? map->groundLayer : 0, x, y);
     if (shadow) shadow->ClearCell(map ? map->shadowLayer : 1, x, y);
 }
@@ -216,10 +249,7 @@ void CombatManager::AmuletReward(const std::string& itemName) {
     } else if (itemName == kWealthAmulet) {
         s->goldsStats += 2;
     } else if (itemName == kLifestealAmulet) {
-        if (s->healthStats < s->healthMaxStats - 2)
-            s->healthStats += 2;
-        else
-            s->healthStats = s->healthMaxStats;
+        CappedHeal(2);
     } else if (itemName == kStarsAmulet) {
         s->xpStats += 2;
     }
@@ -248,6 +278,7 @@ void CombatManager::EnemyDefeated() {
     s->enemyDefeatedCount += 1;
     s->enemyLvlCount += enemyLevelScore;
     enemyDefeated = true;
+    fightRunning = false;
     CheckingTypeOfEnemy();
     s->UpdateAllStats();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/combat/HeroSpellTerms.h"
 #include "game/run/StatsControler.h"
 #include "game/run/WiredObjects.h"
 
@@ -11,13 +12,13 @@ using namespace ember;
 
 namespace {
 
-std::string Fill(std::string pattern, int32_t low, int32_t high) {
-    auto put = [&pattern](const std::string& slot, int32_t v) {
+// Puts the numbers into the pattern's {0}, {1}, ... slots.
+std::string Fill(std::string pattern, const std::vector<int32_t>& numbers) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string slot = "{" + std::to_string(i) + "}";
         if (auto at = pattern.find(slot); at != std::string::npos)
-            pattern.replace(at, slot.size(), std::to_string(v));
-    };
-    put("{0}", low);
-    put("{1}", high);
+            pattern.replace(at, slot.size(), std::to_string(numbers[i]));
+    }
     return pattern;
 }
 
@@ -90,7 +91,7 @@ void CombatTypeStats::WeaponStatsUpdate() {
     int32_t bonus = w == 0 ? s.strStats : w == 1 ? s.intStats : s.agiStats;
     const std::string& pattern = w == 1 ? magicDamageText : physicalDamageText;
     if (autoAttackDamage)
-        autoAttackDamage->text = Fill(pattern, s.attackLow + bonus, s.attackHigh + bonus);
+        autoAttackDamage->text = Fill(pattern, {s.attackLow + bonus, s.attackHigh + bonus});
     if (autoAttackDescription)
         autoAttackDescription->text = w == 0   ? strengthDescription
                                       : w == 1 ? intellectDescription
@@ -98,5 +99,6 @@ void CombatTypeStats::WeaponStatsUpdate() {
     int c = HeroClass();
     if (heroSpellDescriptionText && c >= 0 &&
         static_cast<std::size_t>(c) < heroSpellsDescription.size())
-        heroSpellDescriptionText->text = heroSpellsDescription[static_cast<std::size_t>(c)];
+        heroSpellDescriptionText->text = Fill(heroSpellsDescription[static_cast<std::size_t>(c)],
+                                              HeroSpellTerms::DescriptionNumbers(s));
 }

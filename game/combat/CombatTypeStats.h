@@ -42,7 +42,8 @@ class CombatTypeStats : public ember::Behaviour {
     ember::Node *weaponSpellCostText = nullptr, *weaponSpellCostImage = nullptr;
     ember::Label *nameOfHeroSpellText = nullptr, *heroSpellDescriptionText = nullptr;
     std::vector<std::string> heroSpellsName;
-    // The hero spell descriptions by class; the hero spells fill them in.
+    // The hero spell descriptions by class, with {0}, {1}, ... where the numbers that follow
+    // the hero's attributes go.
     std::vector<std::string> heroSpellsDescription;
     bool statsWeaponActive = false;
     ember::AudioSource *openAudio = nullptr, *closeAudio = nullptr;

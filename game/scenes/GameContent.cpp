@@ -48,6 +48,7 @@ std::unique_ptr<GameContent> LoadGameContent(const std::string& dir,
     c->spawns = SpawnTable::Load(files.spawns);
     c->items = ItemCatalogue::Load(files.items);
     c->texts = RunTexts::Load(files.texts);
+    c->spells = SpellTexts::Load(files.spells);
     c->notices = ProfileNotice::LoadTexts(files.notices);
     c->sounds = ember::SoundBank::Load(files.sounds);
     c->music = ember::MusicBook::Load(files.music);
@@ -57,6 +58,7 @@ std::unique_ptr<GameContent> LoadGameContent(const std::string& dir,
     checks.CountedByName();
     checks.SmokeContents();
     checks.NamedTilesAndItems();
+    checks.WeaponSpellClasses();
     checks.Pictures(ember::LoadJsonKeys(picturesDir + "/index.json"));
     return c;
 }

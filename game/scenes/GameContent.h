@@ -1,13 +1,14 @@
 #pragma once
 // Everything the game reads from content/, loaded once at start by LoadGameContent: the hero
-// table, tiles, enemies, what rises out of tiles, items, the run's texts, the profile notices,
-// sounds, music and the screens around the runs.
+// table, tiles, enemies, what rises out of tiles, items, the run's texts, the spells' texts, the
+// profile notices, sounds, music and the screens around the runs.
 #include <memory>
 #include <string>
 
 #include "engine/audio/MusicBook.h"
 #include "engine/audio/SoundBank.h"
 #include "game/combat/EnemyCatalogue.h"
+#include "game/combat/SpellTexts.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/meta/MetaContent.h"
 #include "game/run/HeroTable.h"
@@ -23,6 +24,7 @@ struct GameContent {
     SpawnTable spawns;
     ItemCatalogue items;
     RunTexts texts;
+    SpellTexts spells;
     ProfileNotice::Texts notices;
     ember::SoundBank sounds;
     ember::MusicBook music;

@@ -8,6 +8,7 @@
 #include "game/run/GameControl.h"
 #include "game/run/TileNames.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/GameSceneCombatSpells.h"
 
 using ember::ContentError;
 
@@ -30,6 +31,7 @@ GameContentChecks::Files::Files(const std::string& dir)
       spawns(dir + "/spawns.json"),
       items(dir + "/items.json"),
       texts(dir + "/texts.json"),
+      spells(dir + "/spells.json"),
       notices(dir + "/notices.json"),
       sounds(dir + "/sounds.json"),
       music(dir + "/music.json"),
@@ -139,6 +141,14 @@ void GameContentChecks::NamedTilesAndItems() const {
                                    Quoted(amulet->values.itemName) + ", combat knows it as " +
                                    Quoted(kAmuletNames[i]));
     }
+}
+
+void GameContentChecks::WeaponSpellClasses() const {
+    const std::vector<std::string>& classes = c_.items.weaponSpells;
+    for (std::size_t id = 1; id < classes.size(); ++id)
+        if (!GameSceneCombatSpells::KnowsSpell(classes[id]))
+            throw ContentError(files_.items, "", "weaponSpells",
+                               Entry(id, classes[id]) + " is no weapon spell of the fight");
 }
 
 void GameContentChecks::Pictures(const std::set<std::string, std::less<>>& index) const {

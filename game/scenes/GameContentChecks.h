@@ -15,7 +15,8 @@ class GameContentChecks {
     // Where each content file of a folder is.
     struct Files {
         explicit Files(const std::string& dir);
-        std::string heroes, tiles, enemies, spawns, items, texts, notices, sounds, music, meta;
+        std::string heroes, tiles, enemies, spawns, items, texts, spells, notices, sounds, music,
+            meta;
     };
 
     GameContentChecks(const GameContent& content, const Files& files);
@@ -24,6 +25,8 @@ class GameContentChecks {
     void CountedByName() const;
     void SmokeContents() const;
     void NamedTilesAndItems() const;
+    // Every weapon spell id names a spell class the fight has.
+    void WeaponSpellClasses() const;
     // `pictures` are the names of the built pictures.
     void Pictures(const std::set<std::string, std::less<>>& pictures) const;
 

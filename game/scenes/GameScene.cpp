@@ -23,6 +23,7 @@
 #include "game/scenes/Breathe.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneCombat.h"
+#include "game/scenes/GameSceneCombatSpells.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneItems.h"
 #include "game/scenes/GameSceneLayout.h"
@@ -242,6 +243,7 @@ void GameScene::Build(Scene& scene, GameContext& context) {
     control.combatManager = scene.Find("CombatManager")->Get<CombatManager>();
     // The bag's panel lies over the fight's, so it is built after it.
     GameSceneItems::Build(scene, stats);
+    GameSceneCombatSpells::AttachConsumables(scene, GameContent::Get().items);
     control.inventory = stats.inventory;
     if (Equipment* worn = stats.equipment)
         control.combatManager->wornAmulet = [worn] {

@@ -1,6 +1,7 @@
 #include "game/scenes/GameSceneCombat.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -12,8 +13,11 @@
 #include "game/combat/CombatTypeStats.h"
 #include "game/combat/DeathStarAnimScript.h"
 #include "game/combat/DisplayDamage.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/run/GameControl.h"
 #include "game/run/StatsControler.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/GameSceneCombatSpells.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/Ui.h"
 
@@ -71,11 +75,13 @@ void BuildButtons(Node* panel, CombatManager& cm, StatsControler& s) {
     s.autoAttackCombatButton = attack->Get<Image>();
     cm.heroSpellButton = ActionButton(panel, "heroSpellButton", 0, "spell.hero.knight",
                                       [&cm] { cm.HeroSpellResolve(); });
+    cm.heroSpellButton->Get<Button>()->shortcut = "q";
     cm.heroSpellInactiveButton =
         ActionButton(panel, "heroSpellInactiveButton", 0, "spell.hero.knight.inert", nullptr);
     cm.weaponSpellButton =
         ActionButton(panel, "weaponSpellButton", kButtonX, s.combatButtonSprites[3],
                      [&cm] { cm.WeaponSpellResolve(); });
+    cm.weaponSpellButton->Get<Button>()->shortcut = "e";
     cm.weaponSpellInactiveButton = ActionButton(panel, "weaponSpellInactiveButton", kButtonX,
                                                 s.combatButtonSprites[6], nullptr);
     s.heroSpellImage = cm.heroSpellButton->Get<Image>();
@@ -240,6 +246,13 @@ void GameSceneCombat::Build(Scene& scene, StatsControler& stats, GameControl& co
     auto& info = infoNode->Add<CombatTypeStats>();
     BuildInfo(info, stats);
     stats.combatTypeStats = &info;
+    const GameContent& content = GameContent::Get();
+    GameSceneCombatSpells::BuildHeroSpells(info, content.spells);
+    // The content check at start has made sure every id names a spell class.
+    std::string why;
+    if (!GameSceneCombatSpells::BuildWeaponSpells(*manager, cm, content.items.weaponSpells, why))
+        std::fprintf(stderr, "emberline: %s\n", why.c_str());
+    GameSceneCombatSpells::BuildPotionBadge(scene, stats);
     panel->SetActive(false);
 
     cm.pAttackAudio = Ui::Sound(manager, "pAttackAudio", "hit");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/backends/Paths.h"
 #include "engine/console/Console.h"
 #include "engine/content/ContentError.h"
+#include "engine/core/Random.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
@@ -18,6 +20,7 @@
 #include "game/scenes/CollectionScene.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GameSceneCombatSpells.h"
 #include "game/scenes/GameSceneItems.h"
 #include "game/scenes/ProfileNotice.h"
 #include "game/scenes/ShopScene.h"
@@ -104,6 +107,22 @@ void GameSetup::Install(App& app) {
     Console::AddCommand("adddiamond", "adddiamond (the shop's ten free diamonds)", 0,
                         [&app](const std::vector<std::string>&, std::string& why) {
                             return ShopScene::AddTenDiamonds(*app.CurrentScene(), why);
+                        });
+    // Puts chosen values first in line for the game's next draws, so a script can play out a
+    // chance (a 36 in 100 double blow) without hunting for a seed.
+    Console::AddCommand("rng", "rng next N [N ...] (the next draws of the game)", 2,
+                        [&app](const std::vector<std::string>& a, std::string& why) {
+                            if (a[0] != "next") return why = "usage: rng next N [N ...]", false;
+                            std::vector<int32_t> values;
+                            for (std::size_t i = 1; i < a.size(); ++i) {
+                                int64_t v = 0;
+                                if (!ParseInt(a[i], v) || v < INT32_MIN || v > INT32_MAX)
+                                    return why = "rng next: \"" + a[i] + "\" is no whole number",
+                                           false;
+                                values.push_back(static_cast<int32_t>(v));
+                            }
+                            for (int32_t v : values) app.GameRandom().ForceNext(v);
+                            return true;
                         });
     Console::soundLog = [] {
         std::vector<std::pair<std::string, float>> out;

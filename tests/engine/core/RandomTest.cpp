@@ -41,3 +41,19 @@ TEST(Random, TheFirstDrawsOfASeedAreTheSameEverywhere) {
     Random unseeded;
     EXPECT_EQ(unseeded.Range(0, 14), 9);
 }
+
+TEST(Random, ForcedValuesComeFirstHeldToEachDrawAndLeaveTheGeneratorWhereItWas) {
+    Random plain(5), forced(5);
+    forced.ForceNext(35);
+    forced.ForceNext(120);
+    forced.ForceNext(-3);
+    EXPECT_EQ(forced.Range(4, 4), 4);  // nothing to choose: no forced value used
+    EXPECT_EQ(forced.Range(0, 99), 35);
+    EXPECT_EQ(forced.Range(0, 99), 99);
+    EXPECT_EQ(forced.Range(2, 6), 2);
+    EXPECT_EQ(forced.ForcedLeft(), 0u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(forced.Range(0, 1000), plain.Range(0, 1000));
+    forced.ForceNext(7);
+    forced.Seed(5);  // a new seed starts clean
+    EXPECT_EQ(forced.ForcedLeft(), 0u);
+}
