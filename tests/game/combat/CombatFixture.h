@@ -28,9 +28,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 struct RecordedSounds : SoundRecorder {
     RecordedSounds()
-        : SoundRecorder(
-              {"hit", "clank", "magicHit", "magicClank", "enemyDeath", "bossDeath", "levelUp"},
-              0.2) {}
+        : SoundRecorder({"hit", "clank", "magicHit", "magicClank", "enemyDeath", "bossDeath",
+                         "levelUp", "specialAbility", "specialAttack"},
+                        0.2) {}
 };
 using ScratchProfile = ::ScratchProfile;
 
@@ -66,6 +66,8 @@ struct Fight {
         cm.weaponSpellInactiveButton = Node("weaponSpellInactiveButton");
         cm.enemyAnimation = Node("enemyAnimation");
         cm.playerAnimation = Node("playerAnimation");
+        cm.magicEnemyAnimation = Node("magicEnemyAnimation");
+        cm.magicPlayerAnimation = Node("magicPlayerAnimation");
         cm.enemyDeadAnim = Node("enemyDeadAnim");
         cm.bossDeadAnim = Node("bossDeadAnim");
         for (int i = 0; i < 6; ++i) cm.bossTilesArray.push_back(Node("boss" + std::to_string(i)));
@@ -74,8 +76,10 @@ struct Fight {
         cm.mAttackAudio = Sound("magicHit");
         cm.mClankAudio = Sound("magicClank");
         cm.combatEndAudio = Sound("enemyDeath");
-        for (ember::Node* effect :
-             {cm.enemyAnimation, cm.playerAnimation, cm.enemyDeadAnim, cm.bossDeadAnim})
+        cm.specialAbilityAudio = Sound("specialAbility");
+        cm.specialAttackAudio = Sound("specialAttack");
+        for (ember::Node* effect : {cm.enemyAnimation, cm.playerAnimation, cm.magicEnemyAnimation,
+                                    cm.magicPlayerAnimation, cm.enemyDeadAnim, cm.bossDeadAnim})
             effect->SetActive(false);
         dd.dmgColorBoxes = {"dealt", "dealt-none", "received", "received-none", "received-999"};
         dd.damageDealtBox = Node("damageDealtBox");
@@ -85,6 +89,8 @@ struct Fight {
         dd.dmgReciveImage = &dd.damageReciveBox->Add<ember::Image>();
         dd.damageReciveText = &dd.damageReciveBox->AddChild("text")->Add<ember::Label>();
         dd.healReciveBox = Node("healReciveBox");
+        dd.healReciveText = &dd.healReciveBox->AddChild("text")->Add<ember::Label>();
+        dd.healReciveBox->SetActive(false);
         scene.Tick(kFrame);  // creation and start of the hero record and the run driver
         // A plain hero whose attributes grant nothing, so every number below is the test's own.
         stats.statsLevelBoosting = 1000;
