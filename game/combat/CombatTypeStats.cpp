@@ -32,7 +32,7 @@ int CombatTypeStats::HeroClass() const {
     return statsControler ? statsControler->selectedCharacter : 0;
 }
 
-void CombatTypeStats::Start() {
+void CombatTypeStats::Awake() {
     int c = HeroClass();
     if (nameOfHeroSpellText && c >= 0 && static_cast<std::size_t>(c) < heroSpellsName.size())
         nameOfHeroSpellText->text = heroSpellsName[static_cast<std::size_t>(c)];

@@ -22,7 +22,8 @@ class CombatTypeStats : public ember::Behaviour {
                  weaponSpellInactiveSpriteArray, heroSpellImageActive, heroSpellImageInactive,
                  heroSpellsName, heroSpellsDescription)
 
-    void Start() override;
+    // When the panel is built (after the hero record has read the class): the spell's name.
+    void Awake() override;
     void WeaponClick();
     void WeaponSpellClick();
     void HeroClick();

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/combat/CombatTypeStats.h"
+#include "game/profile/ProfileKeys.h"
 #include "game/scenes/GameSceneCombat.h"
+#include "tests/game/ShippedContent.h"
 #include "tests/game/combat/CombatFixture.h"
 
 namespace {
@@ -21,7 +24,9 @@ struct CombatScreen {
     GameControl& control = WithContext(gm->Add<GameControl>(), p.context);
     CombatManager* cm = nullptr;
     CombatTypeStats* info = nullptr;
-    CombatScreen() {
+    explicit CombatScreen(int32_t heroClass = 0) {
+        UseShippedContent();
+        p.profile.writeInt(kSelectedCharacter, heroClass);
         scene.Root().AddChild("movePanel");
         GameSceneCombat::Build(scene, stats, control);
         scene.Tick(combat_test::kFrame);
@@ -108,6 +113,39 @@ TEST(CombatScene, PressingAutoAttackFightsAndTheInfoTabsSwitchPages) {
     EXPECT_TRUE(s.info->weaponPanel->ActiveSelf());
     EXPECT_EQ(s.info->autoAttackDamage->text, "Magic Damage: 6-6");
     EXPECT_EQ(s.info->weaponButton->picture, "ui.combat.attack.intellect");
+}
+
+TEST(CombatScene, TheHeroTabNamesTheClassSpellAndItsNumbersFollowTheAttributes) {
+    struct Case {
+        int32_t heroClass, str, vit, intel, agi, low, high;
+        std::string name, description;
+    };
+    // clang-format off
+    const std::vector<Case> cases{
+        {0, 12, 0, 0, 0, 1, 3, "Shield Slam", "Receive 4 Armor until the end of combat and deal 10-12 damage. (Strength scale)"},
+        {0, 7, 0, 0, 0, 1, 3, "Shield Slam", "Receive 3 Armor until the end of combat and deal 6-8 damage. (Strength scale)"},
+        {1, 0, 0, 6, 0, 1, 3, "Frost Bolt", "Freeze enemy for 1 turn and deal 6-9 damage. (Intellect scale)"},
+        {2, 0, 0, 0, 3, 1, 3, "Herbal Remedy", "Heal yourself for 2-6, prevent all damage this turn. (Agility scale)"},
+        {3, 0, 4, 0, 0, 1, 3, "Royal Tribute", "Receive 2-3 Gold and deal 4-6 damage. (Vitality scale)"},
+        {4, 9, 0, 0, 0, 1, 3, "Sunder", "Deal 10-12 damage and enemy loses 1 Armor. (Strength scale)"},
+        {5, 0, 0, 3, 0, 1, 3, "Life Drain", "Perform attack that has lifesteal and deals 3-5 damage. (Intellect scale)"},
+        {6, 0, 0, 0, 3, 2, 4, "Backstab", "Critical attack deals 7-10 damage and ignores enemy armor. (Agility and Weapon scale)"},
+        {7, 0, 9, 0, 0, 1, 3, "Holy Ward", "Receive 1 Armor or 1 Magic Resist until end of combat and heal for 7-9. (Vitality scale)"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        CombatScreen s(c.heroClass);
+        EXPECT_EQ(s.info->nameOfHeroSpellText->text, c.name);
+        s.stats.strStats = c.str, s.stats.vitStats = c.vit, s.stats.intStats = c.intel;
+        s.stats.agiStats = c.agi, s.stats.attackLow = c.low, s.stats.attackHigh = c.high;
+        s.stats.UpdateAllStats();
+        EXPECT_EQ(s.info->heroSpellDescriptionText->text, c.description);
+        s.info->HeroClick();
+        EXPECT_TRUE(s.info->heroPanel->ActiveSelf());
+        EXPECT_EQ(s.info->heroButton->picture,
+                  s.info->heroSpellImageActive[static_cast<std::size_t>(c.heroClass)]);
+    }
 }
 
 }  // namespace

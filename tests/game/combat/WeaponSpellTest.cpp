@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/scenes/GameSceneCombatSpells.h"
-#include "game/scenes/GameSceneItems.h"
+#include "tests/game/ShippedContent.h"
 #include "tests/game/combat/CombatFixture.h"
 
 using combat_test::Fight;
@@ -20,11 +20,11 @@ struct SpellFight : Fight {
     SpellFight() {
         std::string why;
         EXPECT_TRUE(GameSceneCombatSpells::BuildWeaponSpells(
-            *cmNode, cm, GameSceneItems::Catalogue().weaponSpells, why))
+            *cmNode, cm, UseShippedContent().items.weaponSpells, why))
             << why;
     }
     static int32_t Id(const std::string& spell) {
-        const auto& classes = GameSceneItems::Catalogue().weaponSpells;
+        const auto& classes = UseShippedContent().items.weaponSpells;
         return static_cast<int32_t>(std::find(classes.begin(), classes.end(), spell) -
                                     classes.begin());
     }
@@ -37,7 +37,7 @@ struct SpellFight : Fight {
 
 TEST(WeaponSpells, TheContentNamesEveryIdAndTheHeldOffAndHealingIdsAreTheRightSpells) {
     for (int32_t id : {12, 17, 20, 22}) EXPECT_TRUE(CombatManager::SpellHoldsOffTheEnemy(id)) << id;
-    const auto& classes = GameSceneItems::Catalogue().weaponSpells;
+    const auto& classes = UseShippedContent().items.weaponSpells;
     ASSERT_EQ(classes.size(), 28u);
     for (int32_t id = 1; id < 28; ++id) {
         const std::string& c = classes[static_cast<std::size_t>(id)];
@@ -51,7 +51,7 @@ TEST(WeaponSpells, TheContentNamesEveryIdAndTheHeldOffAndHealingIdsAreTheRightSp
         }
     }
     // Both healing ids sit on intellect weapons.
-    for (const ItemCatalogue::Record& r : GameSceneItems::Catalogue().items)
+    for (const ItemCatalogue::Record& r : UseShippedContent().items.items)
         if (CombatManager::SpellIsAHealOfTheMind(r.values.weaponSpellId)) {
             EXPECT_EQ(r.values.typeOfWeapon, 1) << r.values.contentId;
         }

@@ -137,6 +137,13 @@ TEST_F(SpoiltContent, EachFaultStopsWithOneLineNamingFileRecordAndField) {
         {"spawns.json", [](json& j) { j["smoke"]["forest"][3] = 5; },
          "spawns.json: smoke: field 'forest': entry 3, code 5 (Health Orb), is announced as an "
          "enemy but is none"},
+        {"spells.json", [](json& j) { j["heroSpells"][3].erase("name"); },
+         "spells.json: heroSpells[3]: field 'name': is missing"},
+        {"spells.json", [](json& j) { j["heroSpells"].erase(7); },
+         "spells.json: field 'heroSpells': expected a list of 8 spells, one per hero class"},
+        {"items.json", [](json& j) { j["weaponSpells"][5] = "BallMase"; },
+         "items.json: field 'weaponSpells': entry 5, \"BallMase\", is no weapon spell of the "
+         "fight"},
     };
     for (const Case& c : cases) {
         SetUp();
