@@ -67,10 +67,10 @@ TEST(HeroSpell, EachClassCastsItsOwnEffect) {
         s.healthMaxStats = c.heroClass == 2 ? 30 : 50;
         s.healthStats = c.health;
         f.Start("Wolf", 100, 3, 3, false, false, c.enemyArmor, c.enemyMResist);
-        for (int32_t d : c.draws) ember::Random::Game().ForceNext(d);
+        for (int32_t d : c.draws) f.p.random.ForceNext(d);
         RecordedSounds::Played();
         f.cm.HeroSpellResolve();
-        EXPECT_EQ(ember::Random::Game().ForcedLeft(), 0u);
+        EXPECT_EQ(f.p.random.ForcedLeft(), 0u);
         EXPECT_EQ(f.cm.enemyHealthStats, c.enemyHealth);
         EXPECT_EQ(s.healthStats, c.heroHealth);
         EXPECT_EQ(s.armor, c.armor);

@@ -132,9 +132,9 @@ TEST(WeaponSpells, EachSpellDealsTakesAndHealsAsItsRuleSays) {
         f.Start("Wolf", c.enemyBase, 3, 3, false, c.boss, c.armor, c.mresist);
         if (c.enemyNow >= 0) f.cm.enemyHealthStats = c.enemyNow;
         const float enemyBefore = f.cm.enemyHealthStats;
-        for (int32_t d : c.draws) ember::Random::Game().ForceNext(d);
+        for (int32_t d : c.draws) f.p.random.ForceNext(d);
         f.cm.WeaponSpellResolve();
-        EXPECT_EQ(ember::Random::Game().ForcedLeft(), 0u);
+        EXPECT_EQ(f.p.random.ForcedLeft(), 0u);
         EXPECT_EQ(f.cm.heroDamage, c.heroDamage);
         EXPECT_EQ(f.cm.enemyHealthStats, enemyBefore - static_cast<float>(c.heroDamage));
         EXPECT_EQ(f.cm.enemyDamage, c.enemyDamage);
