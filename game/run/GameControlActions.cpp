@@ -6,6 +6,7 @@
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Image.h"
 #include "game/combat/CombatManager.h"
+#include "game/combat/ConsumableItemScript.h"
 #include "game/combat/EnemyPrefabStats.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemCatalogue.h"
@@ -245,7 +246,7 @@ void GameControl::ResolveAction() {
         if (either) s->potionResistTimer -= 1;
         if (s->speedBuffActive) {
             s->speedBuffActive = false;
-            s->moveSpeed -= 15;
+            s->moveSpeed -= ConsumableItemScript::kSpeedScrollReach;
         }
     }
     if (IsEnemy(tile)) BeginFight(tile);
