@@ -1,7 +1,9 @@
 #pragma once
 // The headless game the run-screen benchmarks play on: started once per program.
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <string>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -9,6 +11,11 @@
 #include "engine/app/App.h"
 #include "engine/backends/Paths.h"
 #include "engine/render/SdlDrawContext.h"
+#include "engine/scene/Scene.h"
+#include "game/combat/CombatManager.h"
+#include "game/run/GameControl.h"
+#include "game/run/StatsControler.h"
+#include "game/scenes/GameScene.h"
 #include "game/scenes/GameSetup.h"
 
 inline ember::App& BenchGame() {
@@ -51,4 +58,28 @@ inline void SoftwareFrames(benchmark::State& state, ember::App& app) {
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
+}
+
+inline double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A fresh run facing a forest troll, the fight begun and its first turn allowed; the hero has
+// health enough for any number of turns.
+inline CombatManager& StartTrollFight(ember::App& app) {
+    app.LoadSceneNow("GameScene");
+    ember::Scene& s = *app.CurrentScene();
+    // The map is made in the scene's first frame; the troll goes on it after that.
+    for (int i = 0; i < 40; ++i) app.Frame(1.0f / 60);
+    std::string why;
+    if (!GameScene::SetTile(s, 7, 0, "forest.forest-troll", why))
+        std::fprintf(stderr, "%s\n", why.c_str());
+    app.Frame(1.0f / 60);
+    auto* control = s.FindObjectOfType<GameControl>();
+    control->statsControler->healthStats = control->statsControler->healthMaxStats = 100000;
+    control->GoAction();
+    for (int i = 0; i < 5; ++i) app.Frame(1.0f / 60);
+    return *s.FindObjectOfType<CombatManager>();
 }

@@ -19,29 +19,9 @@ using namespace ember;
 
 namespace {
 
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// A fresh run facing a tough wolf, the fight begun and its first turn allowed.
-CombatManager& StartFight(App& app) {
-    app.LoadSceneNow("GameScene");
-    Scene& s = *app.CurrentScene();
-    std::string why;
-    GameScene::SetTile(s, 7, 0, "forest.forest-troll", why);
-    for (int i = 0; i < 40; ++i) app.Frame(1.0f / 60);
-    auto* control = s.FindObjectOfType<GameControl>();
-    control->statsControler->healthStats = control->statsControler->healthMaxStats = 100000;
-    control->GoAction();
-    for (int i = 0; i < 5; ++i) app.Frame(1.0f / 60);
-    return *s.FindObjectOfType<CombatManager>();
-}
-
 void FightTurn(benchmark::State& state) {
     App& app = BenchGame();
-    CombatManager& cm = StartFight(app);
+    CombatManager& cm = StartTrollFight(app);
     Node* cover = app.CurrentScene()->Find("playerCombatPanel/hideButtons");
     double turnCpu = 0, idleCpu = 0;
     int64_t turns = 0, frames = 0;
@@ -70,7 +50,7 @@ BENCHMARK(FightTurn)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void FightFrameSoftware(benchmark::State& state) {
     App& app = BenchGame();
-    CombatManager& cm = StartFight(app);
+    CombatManager& cm = StartTrollFight(app);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
