@@ -243,7 +243,7 @@ void GameScene::Build(Scene& scene, GameContext& context) {
     control.combatManager = scene.Find("CombatManager")->Get<CombatManager>();
     // The bag's panel lies over the fight's, so it is built after it.
     GameSceneItems::Build(scene, stats);
-    GameSceneCombatSpells::AttachConsumables(scene, GameContent::Get().items);
+    GameSceneCombatSpells::AttachConsumables(scene, content.items);
     control.inventory = stats.inventory;
     if (Equipment* worn = stats.equipment)
         control.combatManager->wornAmulet = [worn] {

@@ -14,6 +14,7 @@
 #include "game/combat/DeathStarAnimScript.h"
 #include "game/combat/DisplayDamage.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 #include "game/run/StatsControler.h"
 #include "game/scenes/GameContent.h"
@@ -246,7 +247,7 @@ void GameSceneCombat::Build(Scene& scene, StatsControler& stats, GameControl& co
     auto& info = infoNode->Add<CombatTypeStats>();
     BuildInfo(info, stats);
     stats.combatTypeStats = &info;
-    const GameContent& content = GameContent::Get();
+    const GameContent& content = *stats.context->content;
     GameSceneCombatSpells::BuildHeroSpells(info, content.spells);
     // The content check at start has made sure every id names a spell class.
     std::string why;

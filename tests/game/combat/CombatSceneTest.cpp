@@ -25,7 +25,7 @@ struct CombatScreen {
     CombatManager* cm = nullptr;
     CombatTypeStats* info = nullptr;
     explicit CombatScreen(int32_t heroClass = 0) {
-        UseShippedContent();
+        WithShippedContent(p.context);
         p.profile.writeInt(kSelectedCharacter, heroClass);
         scene.Root().AddChild("movePanel");
         GameSceneCombat::Build(scene, stats, control);
