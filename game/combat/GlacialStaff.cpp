@@ -7,10 +7,6 @@ void GlacialStaff::CastWeaponSpell() {
     CombatManager& cm = *combatManager;
     const StatsControler& h = Hero(cm);
     const int32_t r = D(cm, 0, 99);
-    const int32_t blow = D(cm, h.attackLow, h.attackHigh) + h.intStats;
-    if (r < 26)
-        Strike(cm, kCrushingBlow);
-    else
-        Hit(cm, blow, Defence::MagicResist);
+    CrushOrHit(cm, r < 26, D(cm, h.attackLow, h.attackHigh) + h.intStats, Defence::MagicResist);
     Answer(cm);
 }

@@ -7,10 +7,6 @@ void Maul::CastWeaponSpell() {
     CombatManager& cm = *combatManager;
     const StatsControler& h = Hero(cm);
     const int32_t r = D(cm, 0, 99);
-    const int32_t blow = D(cm, h.attackLow, h.attackHigh) + h.strStats;
-    if (r < 16)
-        Strike(cm, kCrushingBlow);
-    else
-        Hit(cm, blow, Defence::Armor);
+    CrushOrHit(cm, r < 16, D(cm, h.attackLow, h.attackHigh) + h.strStats, Defence::Armor);
     Answer(cm);
 }

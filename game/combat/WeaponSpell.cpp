@@ -30,6 +30,13 @@ int32_t WeaponSpell::Hit(CombatManager& cm, int32_t blow, Defence defence) {
     return landed;
 }
 
+void WeaponSpell::CrushOrHit(CombatManager& cm, bool crush, int32_t blow, Defence defence) {
+    if (crush)
+        Strike(cm, kCrushingBlow);
+    else
+        Hit(cm, blow, defence);
+}
+
 void WeaponSpell::Answer(CombatManager& cm, int32_t extra) {
     cm.EnemyDamageRoll();
     cm.enemyDamage += extra;

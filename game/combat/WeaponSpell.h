@@ -32,6 +32,8 @@ class WeaponSpell : public ember::Behaviour {
     static void Strike(CombatManager& cm, int32_t blow);
     // Defend, then strike; the blow that landed.
     static int32_t Hit(CombatManager& cm, int32_t blow, Defence defence);
+    // The crushing blow past every defence when `crush`, else the blow against the defence.
+    static void CrushOrHit(CombatManager& cm, bool crush, int32_t blow, Defence defence);
     // The enemy's ordinary answer, plus `extra` after its raise to 0.
     static void Answer(CombatManager& cm, int32_t extra = 0);
     // The enemy is held off: no damage either way from it.
