@@ -50,6 +50,7 @@ bool App::LoadSceneNow(const std::string& name) {
     if (scene_) scene_->Shutdown();
     scene_.reset();
     scene_ = std::make_unique<Scene>(name);
+    ++sceneLoads_;
     scene_->extent = extent_;
     it->second(*scene_);
     scene_->FlushAwake();

@@ -48,6 +48,8 @@ class App {
     Platform* GetPlatform() { return platform_.get(); }
     const AppConfig& Config() const { return config_; }
     int64_t FrameCount() const { return frames_; }
+    // How many scenes have been loaded since start: tells one screen's visit from the next.
+    int64_t SceneLoads() const { return sceneLoads_; }
 
     // Starts the platform, the store and audio. Returns false with a message when it cannot.
     bool Start(const AppConfig& config, std::string* error);
@@ -87,6 +89,7 @@ class App {
     std::vector<InputEvent> pending_;
     Vec2 extent_{kCanvasWidth, kCanvasHeight};
     int64_t frames_ = 0;
+    int64_t sceneLoads_ = 0;
     bool quit_ = false;
     bool started_ = false;
 };

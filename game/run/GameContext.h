@@ -1,12 +1,15 @@
 #pragma once
 // The services a game object needs, made once when the game starts and wired by the scene
 // builders like any other reference: the profile, the seeded source of the game's draws,
-// asking for another screen, (for the screens' own objects) the app itself, and the content.
+// asking for another screen, (for the screens' own objects) the app itself, the content, and the
+// platform's advertising and review services.
 #include <functional>
 #include <string>
 
 class ProfileStore;
 struct GameContent;
+class AdService;
+class ReviewService;
 namespace ember {
 class App;
 class Random;
@@ -22,4 +25,8 @@ struct GameContext {
     // Everything read from content/ at start; the screens' builders take what they lay out
     // from it.
     const GameContent* content = nullptr;
+    // The platform's advertising and in-app review services (a desktop has stand-ins that never
+    // show a video and never ask for a review). The run core does not use them.
+    AdService* ads = nullptr;
+    ReviewService* review = nullptr;
 };

@@ -50,6 +50,7 @@ std::unique_ptr<GameContent> LoadGameContent(const std::string& dir,
     c->texts = RunTexts::Load(files.texts);
     c->spells = SpellTexts::Load(files.spells);
     c->notices = ProfileNotice::LoadTexts(files.notices);
+    c->frontend = FrontendTexts::Load(files.frontend, files.credits);
     c->sounds = ember::SoundBank::Load(files.sounds);
     c->music = ember::MusicBook::Load(files.music);
     c->meta = MetaContent::Load(files.meta);

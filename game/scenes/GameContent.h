@@ -1,7 +1,8 @@
 #pragma once
 // Everything the game reads from content/, loaded once at start by LoadGameContent: the hero
 // table, tiles, enemies, what rises out of tiles, items, the run's texts, the spells' texts, the
-// profile notices, sounds, music and the screens around the runs.
+// profile notices, the front end's words and credits, sounds, music and the screens around the
+// runs.
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/audio/SoundBank.h"
 #include "game/combat/EnemyCatalogue.h"
 #include "game/combat/SpellTexts.h"
+#include "game/frontend/FrontendTexts.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/meta/MetaContent.h"
 #include "game/run/HeroTable.h"
@@ -26,6 +28,7 @@ struct GameContent {
     RunTexts texts;
     SpellTexts spells;
     ProfileNotice::Texts notices;
+    FrontendTexts frontend;
     ember::SoundBank sounds;
     ember::MusicBook music;
     MetaContent meta;

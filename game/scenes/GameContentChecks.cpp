@@ -33,6 +33,8 @@ GameContentChecks::Files::Files(const std::string& dir)
       texts(dir + "/texts.json"),
       spells(dir + "/spells.json"),
       notices(dir + "/notices.json"),
+      frontend(dir + "/frontend.json"),
+      credits(dir + "/credits.json"),
       sounds(dir + "/sounds.json"),
       music(dir + "/music.json"),
       meta(dir + "/meta.json") {}

@@ -15,8 +15,8 @@ class GameContentChecks {
     // Where each content file of a folder is.
     struct Files {
         explicit Files(const std::string& dir);
-        std::string heroes, tiles, enemies, spawns, items, texts, spells, notices, sounds, music,
-            meta;
+        std::string heroes, tiles, enemies, spawns, items, texts, spells, notices, frontend,
+            credits, sounds, music, meta;
     };
 
     GameContentChecks(const GameContent& content, const Files& files);

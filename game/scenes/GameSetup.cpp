@@ -13,6 +13,10 @@
 #include "engine/console/Console.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Random.h"
+#include "game/ads/DesktopAdService.h"
+#include "game/ads/DesktopReviewService.h"
+#include "game/ads/ScriptedAdService.h"
+#include "game/ads/ScriptedReviewService.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
@@ -22,6 +26,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneCombatSpells.h"
 #include "game/scenes/GameSceneItems.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ProfileNotice.h"
 #include "game/scenes/ShopScene.h"
 #include "game/scenes/TitleScreen.h"
@@ -34,6 +39,12 @@ std::unique_ptr<ProfileStore> gProfile;
 std::unique_ptr<const GameContent> gContent;
 // What the screens' objects are given: filled in once the app has opened the profile.
 GameContext gContext;
+// A desktop has neither an advertising nor a review service: in a window the stand-ins that never
+// show a video and whose review requests fail; headless, the scripted ones the console drives.
+DesktopAdService gDesktopAds;
+ScriptedAdService gScriptedAds;
+DesktopReviewService gDesktopReview;
+ScriptedReviewService gScriptedReview;
 
 std::string AudioCacheDir() {
     char* pref = SDL_GetPrefPath("Emberline", "Emberline");
@@ -41,10 +52,45 @@ std::string AudioCacheDir() {
     SDL_free(pref);
     return dir;
 }
+// The console's hold on the scripted services: how a video ends, whether one is ready, whether a
+// review request fails.
+void AddServiceCommands() {
+    constexpr const char* kAdsUsage =
+        "ads finish|skip|fail|unready|ready PLACEMENT (how its last video ends, or whether one is "
+        "ready)";
+    Console::AddCommand("ads", kAdsUsage, 2,
+                        [](const std::vector<std::string>& a, std::string& why) {
+                            if (a.size() != 2)
+                                return why = std::string("usage: ") + kAdsUsage, false;
+                            const std::string& how = a[0];
+                            const std::string placement = Unquote(a[1]);
+                            if (how == "finish")
+                                gScriptedAds.End(placement, ShowResult::Finished);
+                            else if (how == "skip")
+                                gScriptedAds.End(placement, ShowResult::Skipped);
+                            else if (how == "fail")
+                                gScriptedAds.End(placement, ShowResult::Failed);
+                            else if (how == "unready")
+                                gScriptedAds.notReady.insert(placement);
+                            else if (how == "ready")
+                                gScriptedAds.notReady.erase(placement);
+                            else
+                                return why = std::string("usage: ") + kAdsUsage, false;
+                            return true;
+                        });
+    Console::AddCommand("review", "review fail|succeed (how later review requests end)", 1,
+                        [](const std::vector<std::string>& a, std::string& why) {
+                            if (a.size() != 1 || (a[0] != "fail" && a[0] != "succeed"))
+                                return why = "usage: review fail|succeed", false;
+                            gScriptedReview.failRequests = a[0] == "fail";
+                            return true;
+                        });
+}
+
 }  // namespace
 
 void GameSetup::Install(App& app) {
-    app.RegisterScene("MainMenu", [](Scene& s) { TitleScreen::Build(s, gContext); });
+    app.RegisterScene("MainMenu", [](Scene& s) { MainMenuScene::Build(s, gContext); });
     app.RegisterScene("WidgetTest", [](Scene& s) { WidgetTestScene::Build(s, gContext); });
     app.RegisterScene("GameScene", [](Scene& s) { GameScene::Build(s, gContext); });
     app.RegisterScene("ChooseYourHero", [](Scene& s) { ChooseYourHeroScene::Build(s, gContext); });
@@ -64,10 +110,17 @@ void GameSetup::Install(App& app) {
         ProfileNotice::Install(app, gContent->notices);
         gContext = {gProfile.get(), &app.GameRandom(),
                     [&app](const std::string& name) { app.LoadScene(name); }, &app, gContent.get()};
+        const bool headless = app.Config().headless;
+        gContext.ads = headless ? static_cast<AdService*>(&gScriptedAds) : &gDesktopAds;
+        gContext.review =
+            headless ? static_cast<ReviewService*>(&gScriptedReview) : &gDesktopReview;
         Audio::soundVolumeProvider = [] { return gProfile->readFloat(kSoundVolume); };
     };
     app.onFrameEnd.push_back([](float dt) { Audio::Advance(dt); });
+    AddServiceCommands();
     app.onShutdown = [] {
+        gScriptedAds = {};
+        gScriptedReview = {};
         Audio::Shutdown();
         Audio::soundVolumeProvider = nullptr;
         gContext = {};

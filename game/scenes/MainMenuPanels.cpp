@@ -1,0 +1,197 @@
+// The panels over the main menu: settings, credits, the free-diamonds video and the name panel.
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "game/ads/CloseAdsPanel.h"
+#include "game/ads/RewardVideoAds.h"
+#include "game/frontend/CreditsScript.h"
+#include "game/frontend/DifficultyDropDown.h"
+#include "game/frontend/DifficultyInactive.h"
+#include "game/frontend/DropDownItem.h"
+#include "game/frontend/DropdownInactiveScript.h"
+#include "game/frontend/FrontendTexts.h"
+#include "game/frontend/InvokeSettings.h"
+#include "game/frontend/PlayerNameManager.h"
+#include "game/frontend/ShopButtonsScript.h"
+#include "game/frontend/SliderVolume.h"
+#include "game/run/GameContext.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/Ui.h"
+
+using namespace ember;
+
+namespace {
+
+constexpr Vec2 kCard = {940, 1420};
+
+// A dark cover over the whole window with a card in the middle; hidden until opened.
+Node* Panel(Node& root, const std::string& name, Vec2 card, const std::string& title) {
+    Node* panel = Ui::Box(&root, name, {0, 0}, {1080, 1920});
+    panel->anchor = Anchor::Fill;
+    panel->Add<Image>("ui.overlay").raycastTarget = true;
+    Node* c = Ui::Box(panel, "card", {0, 0}, card);
+    c->Add<Image>("ui.panel");
+    Ui::Text(c, "title", title, {0, card.y / 2 - 90}, {card.x - 80, 100}, 64, Ui::kGold).bold =
+        true;
+    panel->SetActive(false);
+    return panel;
+}
+
+Button& CloseButton(Node* card, const std::string& caption, Vec2 cardSize,
+                    std::function<void()> onPress) {
+    auto& b = Ui::PushButton(card, "closeButton", caption, {0, -cardSize.y / 2 + 110}, {420, 130},
+                             "ui.button.red", std::move(onPress));
+    b.shortcut = "back";
+    b.shortcutRank = 2;
+    return b;
+}
+
+Slider& VolumeRow(Node* card, const std::string& name, const std::string& caption, float y,
+                  Label*& valueText) {
+    Ui::Text(card, name + "Caption", caption, {-300, y}, {260, 80}, 48, Ui::kInk, Align::Left);
+    Node* n = Ui::Box(card, name, {60, y}, {480, 80});
+    auto& s = n->Add<Slider>();
+    s.trackPicture = "ui.slider.track";
+    s.fillPicture = "ui.slider.fill";
+    s.knobPicture = "ui.slider.knob";
+    valueText = &Ui::Text(card, name + "Text", "", {370, y}, {120, 80}, 48, Ui::kGold);
+    return s;
+}
+
+Dropdown& Menu(Node* card, const std::string& name, const std::string& caption, float y,
+               const std::vector<std::string>& labels) {
+    Ui::Text(card, name + "Caption", caption, {-200, y}, {460, 80}, 46, Ui::kInk, Align::Left);
+    Node* n = Ui::Box(card, name, {200, y}, {420, 100});
+    auto& d = n->Add<Dropdown>();
+    d.boxPicture = "ui.dropdown";
+    d.listPicture = "ui.dropdown.list";
+    d.rowPicture = "ui.dropdown.item";
+    d.selectedRowPicture = "ui.dropdown.item.selected";
+    d.options = labels;
+    d.rowHeight = 100;
+    d.fontSize = 42;
+    return d;
+}
+
+}  // namespace
+
+void MainMenuScene::BuildSettings(Node& root, GameContext& context, const FrontendTexts& t,
+                                  ShopButtonsScript& buttons) {
+    Node* panel = Panel(root, "settingsPanel", kCard, t.settings.title);
+    Node* card = panel->Find("card");
+    auto& invoke = Ui::Box(&root, "InvokeSettings", {0, 0}, {0, 0})->Add<InvokeSettings>();
+    invoke.settingsPanel = panel;
+    invoke.clickAudio = buttons.clickAudio;
+    Node* bar = root.Find("topBar");
+    Ui::PushButton(bar, "settingsButton", "", {450, 0}, {120, 120}, "ui.round.settings",
+                   [&invoke] { invoke.InvokeSettingPanel(); });
+    auto& volumes = card->Add<SliderVolume>();
+    volumes.context = &context;
+    volumes.clickAudio = buttons.clickAudio;
+    volumes.musicSlider = &VolumeRow(card, "musicSlider", t.settings.music, 420, volumes.musicText);
+    volumes.soundSlider = &VolumeRow(card, "soundSlider", t.settings.sound, 280, volumes.soundText);
+    // The starting item's list opens downwards over the difficulty's: it is placed second.
+    auto& items = Menu(card, "startingItemDropdown", t.settings.startingItem, -20, t.startingItems);
+    auto& difficulty = Menu(card, "difficultyDropdown", t.settings.difficulty, 120, t.difficulties);
+    auto* open = Ui::Sound(card, "openAudio", "open");
+    auto* close = Ui::Sound(card, "closeAudio", "close");
+    auto& d = difficulty.GetNode().Add<DifficultyDropDown>();
+    d.context = &context;
+    d._dropdown = &difficulty;
+    d.openAudio = open;
+    d.closeAudio = close;
+    auto& dJudge = difficulty.GetNode().Add<DifficultyInactive>();
+    dJudge.context = &context;
+    dJudge._dropdown = &difficulty;
+    dJudge.labels = t.difficulties;
+    auto& s = items.GetNode().Add<DropDownItem>();
+    s.context = &context;
+    s._dropdown = &items;
+    s.openAudio = open;
+    s.closeAudio = close;
+    auto& sJudge = items.GetNode().Add<DropdownInactiveScript>();
+    sJudge.context = &context;
+    sJudge._dropdown = &items;
+    sJudge.labels = t.startingItems;
+    CloseButton(card, t.settings.close, kCard, [&invoke] { invoke.DevokeSettingPanel(); });
+}
+
+void MainMenuScene::BuildCredits(Node& root, const FrontendTexts& t, ShopButtonsScript& buttons) {
+    Node* panel = Panel(root, "creditsPanel", kCard, t.creditsTitle);
+    Node* card = panel->Find("card");
+    auto& credits = Ui::Box(&root, "CreditsScript", {0, 0}, {0, 0})->Add<CreditsScript>();
+    credits.creditsPanel = panel;
+    credits.clickAudio = buttons.clickAudio;
+    Ui::PushButton(root.Find("topBar"), "creditsButton", "", {310, 0}, {120, 120}, "ui.round.info",
+                   [&credits] { credits.ClickCredits(); });
+    float y = 400;
+    for (std::size_t i = 0; i < t.credits.size(); ++i, y -= 250) {
+        const auto& c = t.credits[i];
+        Node* row = Ui::Box(card, "credit" + std::to_string(i), {0, y}, {840, 230});
+        Ui::Text(row, "title", c.title, {0, 80}, {840, 60}, 46, Ui::kGold).bold = true;
+        Ui::Text(row, "author", c.author, {0, 25}, {840, 50}, 30, Ui::kInk);
+        Ui::Text(row, "license", c.license + " - " + c.use, {0, -25}, {840, 50}, 34, Ui::kInk);
+        Ui::Text(row, "url", c.url, {0, -75}, {840, 50}, 30, Ui::kDimInk);
+    }
+    CloseButton(card, t.settings.close, kCard, [&buttons, panel] { buttons.CloseSettings(panel); });
+}
+
+void MainMenuScene::BuildFreeDiamonds(Node& root, GameContext& context, const FrontendTexts& t) {
+    constexpr Vec2 kOffer = {900, 760};
+    Node* panel = Panel(root, "adsPanel", kOffer, t.menu.freeDiamonds);
+    Node* card = panel->Find("card");
+    auto& closer = Ui::Box(&root, "CloseAdsPanel", {0, 0}, {0, 0})->Add<CloseAdsPanel>();
+    closer.adsPanel = panel;
+    closer.clickAudio = root.Find("ClickAudio")->Get<AudioSource>();
+    auto& offer =
+        Ui::PushButton(&root, "freeDiamondsButton", t.menu.freeDiamonds, {0, -580}, {620, 130},
+                       "ui.button.gold", [&closer] { closer.OpenAdsPanelClick(); });
+    Ui::Picture(&offer.GetNode(), "icon", "stat.diamond", {-250, 0}, {80, 80});
+    Ui::Text(card, "offerText", t.adverts.offer, {0, 130}, {780, 160}, 44, Ui::kInk).wrap = true;
+    auto& ads = card->Add<RewardVideoAds>();
+    ads.context = &context;
+    ads.playAdsUI = panel;
+    ads.gameId = EMBER_ADS_GAME_ID;
+    ads.testMode = EMBER_ADS_TEST_MODE;
+    auto& notice =
+        Ui::Text(card, "isAdsReadyText", t.adverts.notReady, {0, 10}, {780, 110}, 38, Ui::kGold);
+    notice.wrap = true;
+    notice.GetNode().SetActive(false);
+    ads.isAdsReadyText = &notice.GetNode();
+    Ui::PushButton(card, "watchButton", t.adverts.watch, {-200, -200}, {340, 130},
+                   "ui.button.green", [&ads] { ads.ShowRewardedVideo(); })
+        .shortcut = "action";
+    auto& close = Ui::PushButton(card, "closeButton", t.adverts.close, {200, -200}, {340, 130},
+                                 "ui.button.red", [&closer] { closer.CloseAdsPanelClick(); });
+    close.shortcut = "back";
+    close.shortcutRank = 2;
+}
+
+void MainMenuScene::BuildNamePanel(Node& root, GameContext& context, const FrontendTexts& t) {
+    constexpr Vec2 kNameCard = {920, 720};
+    Node* panel = Panel(root, "namePanel", kNameCard, t.name.title);
+    Node* card = panel->Find("card");
+    Ui::Text(card, "hint", t.name.hint, {0, 120}, {820, 120}, 36, Ui::kInk).wrap = true;
+    auto& field = Ui::Box(card, "inputField", {0, -20}, {700, 120})->Add<TextField>();
+    field.picture = "ui.textfield";
+    field.focusPicture = "ui.textfield.focus";
+    field.placeholder = t.name.placeholder;
+    field.fontSize = 52;
+    auto& names = card->Add<PlayerNameManager>();
+    names.context = &context;
+    names.namePanel = panel;
+    names.inputField = &field;
+    names.acceptSound = Ui::Sound(card, "acceptSound", "accept");
+    auto& accept = Ui::PushButton(card, "acceptButton", t.name.accept, {0, -220}, {420, 130},
+                                  "ui.button.green", [&names] { names.AcceptName(); });
+    // Enter ends the typing, and a second Enter accepts.
+    accept.shortcut = "action";
+    accept.shortcutRank = 3;
+    // Awake decides whether the panel shows: it starts shown so that a first start sees it.
+    panel->SetActive(true);
+}
