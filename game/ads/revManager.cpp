@@ -21,15 +21,18 @@ void revManager::Awake() {
 Routine revManager::ReviewSequence() {
     asking = true;
     _reviewManager = context->review;
-    std::shared_ptr<ReviewRequest> request = _reviewManager->RequestReviewFlow();
-    co_await WaitUntil([request] { return request->done; });
-    if (request->error) {
+    request_ = _reviewManager->RequestReviewFlow();
+    co_await WaitUntil([this] { return request_->done; });
+    const bool failed = request_->error;
+    _playReviewInfo = request_->ticket;
+    request_.reset();
+    if (failed) {
         asking = false;
         co_return;
     }
-    _playReviewInfo = request->ticket;
-    std::shared_ptr<ReviewLaunch> launch = _reviewManager->LaunchReviewFlow(_playReviewInfo);
-    co_await WaitUntil([launch] { return launch->done; });
+    launch_ = _reviewManager->LaunchReviewFlow(_playReviewInfo);
+    co_await WaitUntil([this] { return launch_->done; });
+    launch_.reset();
     context->profile->AddInt(kReviewCount, 1);
     _playReviewInfo = 0;
     asking = false;

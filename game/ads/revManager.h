@@ -2,10 +2,14 @@
 // Asks the platform for its rating dialog after the player's first victory, and once more after
 // a later one. The count of finished review flows only grows after a flow has run, so a request
 // that fails is tried again the next time this screen is made.
+#include <memory>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/seq/Routine.h"
 
 class ReviewService;
+struct ReviewRequest;
+struct ReviewLaunch;
 struct GameContext;
 
 class revManager : public ember::Behaviour {
@@ -25,4 +29,6 @@ class revManager : public ember::Behaviour {
 
   private:
     ember::Routine ReviewSequence();
+    std::shared_ptr<ReviewRequest> request_;
+    std::shared_ptr<ReviewLaunch> launch_;
 };
