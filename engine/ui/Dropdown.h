@@ -32,8 +32,7 @@ class Dropdown : public Behaviour, public PointerTarget {
     bool AcceptsPress() const override { return interactable; }
     void OnClick(Vec2) override;
     void Update(float dt) override;
-
-  private:
+    // Shows the chosen option's label in the closed box (a value set from outside shows at once).
     void SyncCaption();
 };
 

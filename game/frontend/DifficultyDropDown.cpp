@@ -9,6 +9,7 @@
 void DifficultyDropDown::Awake() {
     _dropdown->value =
         SettingMenu::Shown(context->profile->readInt(kDifficulty), _dropdown->options.size());
+    _dropdown->SyncCaption();
     _dropdown->onValueChanged = [this](int value) { HandleInputData(value); };
 }
 

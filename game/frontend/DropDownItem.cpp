@@ -9,6 +9,7 @@
 void DropDownItem::Awake() {
     _dropdown->value =
         SettingMenu::Shown(context->profile->readInt(kStartingItem), _dropdown->options.size());
+    _dropdown->SyncCaption();
     _dropdown->onValueChanged = [this](int value) { HandleInputData(value); };
 }
 
