@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ads/VideoOffer.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
@@ -30,8 +31,7 @@ void DoubleVideoAd::Spend(ember::Button* button) {
 }
 
 void DoubleVideoAd::OnAdsFinished(const std::string& placement, int video, ShowResult result) {
-    const bool mine = video != 0 && video == startedVideo;
-    if (mine) startedVideo = 0;
+    const bool mine = VideoOffer::IsMine(video, startedVideo);
     if (result != ShowResult::Finished) return;
     // The buttons are spent after one payment, so a repeated end pays nothing more.
     if (mine && placement == kDoubleVideoPlacement && playAdButtonWin->interactable) {

@@ -1,5 +1,6 @@
 #include "game/ads/RewardVideoAds.h"
 
+#include "game/ads/VideoOffer.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
@@ -18,17 +19,11 @@ void RewardVideoAds::OnDestroy() {
 void RewardVideoAds::ShowRewardedVideo() {
     // One video at a time: a second press while it plays starts nothing.
     if (startedVideo != 0) return;
-    if (context->ads->IsReady(myPlacementId)) {
-        startedVideo = context->ads->Show(myPlacementId);
-        Show(isAdsReadyText, false);
-    } else {
-        Show(isAdsReadyText, true);
-    }
+    startedVideo = VideoOffer::Start(*context->ads, myPlacementId, isAdsReadyText);
 }
 
 void RewardVideoAds::OnAdsFinished(const std::string& placement, int video, ShowResult result) {
-    const bool mine = video != 0 && video == startedVideo;
-    if (mine) startedVideo = 0;
+    const bool mine = VideoOffer::IsMine(video, startedVideo);
     if (result == ShowResult::Failed) return;
     if (result == ShowResult::Skipped) {
         Show(playAdsUI, false);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ads/VideoOffer.h"
 #include "game/run/GameContext.h"
 #include "game/run/StatsControler.h"
 #include "game/run/WiredObjects.h"
@@ -17,18 +18,12 @@ void RewardVideoGold::OnDestroy() {
 
 void RewardVideoGold::ShowRewardedVideo(bool isAdsGold) {
     if (startedVideo != 0 || goldReward) return;
-    if (context->ads->IsReady(myPlacementId)) {
-        startedVideo = context->ads->Show(myPlacementId);
-        Show(isAdsReadyText, false);
-        isAdsGolds = isAdsGold;
-    } else {
-        Show(isAdsReadyText, true);
-    }
+    startedVideo = VideoOffer::Start(*context->ads, myPlacementId, isAdsReadyText);
+    if (startedVideo != 0) isAdsGolds = isAdsGold;
 }
 
 void RewardVideoGold::OnAdsFinished(const std::string& placement, int video, ShowResult result) {
-    const bool mine = video != 0 && video == startedVideo;
-    if (mine) startedVideo = 0;
+    const bool mine = VideoOffer::IsMine(video, startedVideo);
     if (result == ShowResult::Failed) return;
     if (result == ShowResult::Skipped) {
         Show(playAdsUI, false);
