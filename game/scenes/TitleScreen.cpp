@@ -1,5 +1,6 @@
 #include "game/scenes/TitleScreen.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
