@@ -7,8 +7,10 @@
 #include "engine/content/RecordFields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/HitGroup.h"
 #include "engine/ui/Image.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemDragHandler.h"
 
 namespace {
 
@@ -190,6 +192,8 @@ void ItemCatalogue::MakeTemplates(ember::Scene& scene) const {
         t.size = {150, 150};
         t.Add<ember::Image>(r.values.itemImage).preserveAspect = true;
         t.Add<ItemPrefabScript>(r.values);
+        t.Add<ember::HitGroup>();
+        t.Add<ItemDragHandler>();
     }
 }
 

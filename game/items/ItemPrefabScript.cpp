@@ -52,16 +52,25 @@ ItemPrefabScript* ItemPrefabScript::InHolder(const ember::Node& holder) {
     return nullptr;
 }
 
-std::string ItemPrefabScript::DamageLine(int32_t attribute) const {
+std::string ItemPrefabScript::DamageLine(int32_t attribute, const std::string& label) const {
     const int64_t a = attribute;
-    return "Dmg: " + std::to_string(lowAtt) + "-" + std::to_string(highAtt) +
-           " (Atk: " + std::to_string(a + lowAtt) + "-" + std::to_string(a + highAtt) + ")";
+    return "Dmg: " + std::to_string(lowAtt) + "-" + std::to_string(highAtt) + label +
+           std::to_string(a + lowAtt) + "-" + std::to_string(a + highAtt) + ")";
 }
 
-std::string ItemPrefabScript::DescriptionLine() const {
+std::string ItemPrefabScript::DescriptionLine(const std::string& separator) const {
     if (!HasSpell(weaponSpecilAbilityName)) return "";
-    return weaponSpecilAbilityName + " (" + std::to_string(weaponSpellCost) + " Energy):\n" +
+    return weaponSpecilAbilityName + " (" + std::to_string(weaponSpellCost) + separator +
            itemDescription;
+}
+
+ember::Color ItemPrefabScript::StatsColour(bool weapon, int32_t type) {
+    if (!weapon || !KnownWeaponType(type)) return kPlainStatsColour;
+    return kWeaponColours[static_cast<std::size_t>(type)];
+}
+
+int32_t ItemPrefabScript::WeaponAttribute(const StatsControler& s, int32_t type) {
+    return type == 0 ? s.strStats : type == 1 ? s.intStats : s.agiStats;
 }
 
 std::string ItemPrefabScript::SalePrice() const {
@@ -120,13 +129,10 @@ void ItemPrefabScript::WriteTexts() {
     SetText(v.itemNameText, itemName);
     SetText(v.itemStatsText, itemStats1);
     SetText(v.itemStatsText2, itemStats2);
-    if (isItemWeapon && typeOfWeapon >= 0 && typeOfWeapon <= 2) {
+    if (isItemWeapon && KnownWeaponType(typeOfWeapon)) {
         const StatsControler* s = gameControl ? gameControl->statsControler : nullptr;
-        const std::array<int32_t, 3> attributes{s ? s->strStats : 0, s ? s->intStats : 0,
-                                                s ? s->agiStats : 0};
-        const auto type = static_cast<std::size_t>(typeOfWeapon);
-        if (v.itemStatsText2) v.itemStatsText2->textColor = kWeaponColours[type];
-        SetText(v.itemStatsText, DamageLine(attributes[type]));
+        if (v.itemStatsText2) v.itemStatsText2->textColor = StatsColour(true, typeOfWeapon);
+        SetText(v.itemStatsText, DamageLine(s ? WeaponAttribute(*s, typeOfWeapon) : 0));
     } else if (!isItemWeapon && v.itemStatsText2) {
         v.itemStatsText2->textColor = kPlainStatsColour;
     }

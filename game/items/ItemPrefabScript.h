@@ -17,6 +17,7 @@ class Node;
 }  // namespace ember
 
 class GameControl;
+class StatsControler;
 class DestroyItem;
 class UseItem;
 class Inventory;
@@ -95,10 +96,16 @@ class ItemPrefabScript : public ember::Behaviour, public ember::PointerTarget {
     // Opens this item in the detail view and makes it the selected item of the item actions.
     void ClickItem();
 
-    // The detail view's texts for this item, as ClickItem writes them.
-    std::string DamageLine(int32_t attribute) const;
-    std::string DescriptionLine() const;
+    // The detail view's texts for this item, as ClickItem writes them; the merchant's panel
+    // writes the same lines with its own label and separator.
+    std::string DamageLine(int32_t attribute, const std::string& label = " (Atk: ") const;
+    std::string DescriptionLine(const std::string& separator = " Energy):\n") const;
     std::string SalePrice() const;
+    // Stats line 2 in the weapon type's colour (0, 1, 2), or the plain colour otherwise.
+    static ember::Color StatsColour(bool weapon, int32_t type);
+    // The hero's attribute that a weapon type adds to the damage line.
+    static int32_t WeaponAttribute(const StatsControler& stats, int32_t type);
+    static bool KnownWeaponType(int32_t type) { return type >= 0 && type <= 2; }
 
     bool TakesHits() const override { return true; }
     void OnClick(ember::Vec2) override { ClickItem(); }

@@ -166,6 +166,8 @@ class GameControl : public ember::Behaviour {
     void Gold();
     void Ghost(bool grave);
     void Smoke();
+    void OpenShop();
+    void OpenMerchant(const std::string& tileName);
     void SetGround(const std::string& ground, const std::string* shadow);
     void ReplaceTileObject(ember::Node* tmpl);
     void BeginFight(ember::Node* enemyTile);

@@ -10,6 +10,9 @@
 #include "game/combat/EnemyPrefabStats.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/items/MerchantGenerateItem.h"
+#include "game/items/ShopButton.h"
+#include "game/items/ShopGenerateItems.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
@@ -67,7 +70,7 @@ std::string GameControl::ItemPicture(const std::vector<std::string>& tiles, int3
 }
 
 void GameControl::ActOnTile(SingleTileProperties& t) {
-    // Rows whose other side is not wired yet (items, shop, merchant, book, well) walk on.
+    // Rows whose other side is not wired yet (book, well) walk on.
     bool items = inventory != nullptr;
     if ((t.isGoldenChestOpen || t.isIronChest) && t.isMimicSpawning) {
         const Node* const* mimic = At(enemySpawningObject, 4);
@@ -90,8 +93,8 @@ void GameControl::ActOnTile(SingleTileProperties& t) {
                                    : ItemPicture(inventory->goldenItemTiles, goldItemTypeInt),
                      4);
     }
-    if (t.tileName == kShopTile || t.tileName == kMerchantTile || t.tileName == kGrocerTile)
-        return StepForward();  // the shop and the merchants arrive with trading
+    if (t.tileName == kShopTile) return OpenShop();
+    if (t.tileName == kMerchantTile || t.tileName == kGrocerTile) return OpenMerchant(t.tileName);
     if (t.isTome || t.isLuckyWell) return StepForward();  // the book and well panels come later
     if (t.tileName == kSmokeTile) return Smoke();
     if (t.isObjectGrave) {
@@ -108,6 +111,28 @@ void GameControl::ActOnTile(SingleTileProperties& t) {
         return items ? FoundItem(ItemPicture(inventory->itemsTiles, itemTypeInt)) : StepForward();
     }
     StepForward();
+}
+
+void GameControl::OpenShop() {
+    if (!shopButton || !shopGenerateItems) return StepForward();
+    ChangeShopInventory();
+    shopButton->InvokeShop();
+    shopGenerateItems->CreateShopItems();
+    isPlayerInShop = true;
+    // The arrows stay as they are: the shop panel covers them until it closes.
+    playerInItemView = false;
+    StartRoutine(ItemTypeWait());
+}
+
+void GameControl::OpenMerchant(const std::string& tileName) {
+    if (!merchantGenerateItem) return StepForward();
+    if (tileName == kGrocerTile)
+        merchantGenerateItem->GenerateFood();
+    else
+        merchantGenerateItem->GenerateItem();
+    playerInItemView = false;
+    HideMoveArrows();
+    StartRoutine(ItemTypeWait());
 }
 
 void GameControl::SetGround(const std::string& ground, const std::string* shadow) {

@@ -37,6 +37,8 @@ namespace L = GameSceneLayout;
 
 namespace {
 
+constexpr const char* kGrocerId = "grocer";
+
 // The figure's cues: a hop aside, a step forward, and nothing for idle (it breathes anyway).
 void AddCues(Animator& a) {
     auto hop = [](float dir) {
@@ -263,13 +265,17 @@ bool GameScene::SetTile(Scene& scene, int x, int y, const std::string& id, std::
                    "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the map",
                false;
     int32_t biome = 0, code = 0;
-    if (!c.FindTile(id, biome, code))
+    // The grocer is the merchant code's other face, one record for every biome.
+    const bool grocer = id == kGrocerId;
+    if (!grocer && !c.FindTile(id, biome, code))
         return why = "no tile with the content id \"" + id + "\"", false;
+    if (grocer) code = MapRender::kMerchantCode;
     const auto& record =
-        c.tiles.biomes[static_cast<std::size_t>(biome)][static_cast<std::size_t>(code)];
+        grocer ? c.tiles.grocer
+               : c.tiles.biomes[static_cast<std::size_t>(biome)][static_cast<std::size_t>(code)];
     MapRender::Templates* lists[3] = {&map->prefabObjectArray, &map->prefabObjectArrayDesert,
                                       &map->prefabObjectArrayHell};
-    Node* tmpl = (*lists[biome])[static_cast<std::size_t>(code)];
+    Node* tmpl = grocer ? map->grocerMerchant : (*lists[biome])[static_cast<std::size_t>(code)];
     Node*& cell = map->tileObjectArrayMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
     if (cell && cell->GetScene() == &scene) cell->Destroy();
     Node* parent = map->tileObjectParent ? map->tileObjectParent : &map->GetNode();

@@ -2,6 +2,7 @@
 #include "game/run/GameContext.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -19,7 +20,9 @@
 #include "game/items/ItemPrefabScript.h"
 #include "game/items/ItemRarityHandler.h"
 #include "game/items/RarityItemDescibe.h"
+#include "game/items/ShopButton.h"
 #include "game/items/UseItem.h"
+#include "game/run/GameControl.h"
 #include "game/run/StatsControler.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneLayout.h"
@@ -32,19 +35,20 @@ namespace {
 
 constexpr float kSlot = 150;
 constexpr float kSlotStep = 170;
-// The panel card, between the HUD and the move panel.
-constexpr Vec2 kCard{0, 15};
-constexpr Vec2 kCardSize{1060, 1230};
-constexpr float kEquipmentRow = 430;
-constexpr std::array<float, 2> kInventoryRows{190, 20};
+// The inventory screen's card, below the HUD; the bag, the equipment and the detail view are
+// placed in it (and in the shop's card) by the positions the shop moves them between.
+constexpr Vec2 kCard{0, -150};
+constexpr Vec2 kCardBack{0, 0};
+constexpr Vec2 kCardSize{1060, 1560};
+constexpr std::array<float, 2> kInventoryRows{85, -85};
 // The detail view's own centre is where the item actions put their Sell and Buy spots from;
 // its card reaches right past those spots, over the card's whole width.
-constexpr Vec2 kDetailView{-150, -330};
+constexpr Vec2 kDetailView{-150, -550};
 constexpr Vec2 kDetailSize{700, 440};
 constexpr Vec2 kDetailCard{152, 0}, kDetailCardSize{1010, 470};
-// Dark ink on the view's light card (the plain items' category line is dark too).
-constexpr Color kDetailInk = Color::Rgb(60, 40, 30);
-constexpr Color kDetailDimInk = Color::Rgb(100, 80, 64);
+constexpr const char* kDragHint =
+    "Drag an item onto the equipment to wear or use it, and a worn one back into the bag to "
+    "take it off.";
 constexpr std::array<const char*, Equipment::kSlotCount> kEquipmentCaptions{
     "Weapon", "Helmet", "Armour", "Boots", "Ring", "Shield"};
 
@@ -56,8 +60,9 @@ Node* Slot(Node* parent, const std::string& name, Vec2 pos) {
     return slot;
 }
 
-void BuildSlots(Node* card, Inventory& inventory, Equipment& equipment) {
-    Node* worn = Ui::Box(card, "euqipmentSlots", {0, kEquipmentRow}, {kCardSize.x, kSlot});
+void BuildSlots(Node* card, Inventory& inventory, Equipment& equipment, GameControl& control) {
+    Node* move = Ui::Box(card, "moveEquipment", ShopButton::kEquipmentHome, {kCardSize.x, kSlot});
+    Node* worn = Ui::Box(move, "euqipmentSlots", {0, 0}, {kCardSize.x, kSlot});
     for (std::size_t i = 0; i < Equipment::kSlotCount; ++i) {
         const float x = (static_cast<float>(i) - 2.5f) * (kSlotStep - 5);
         Node* slot = Slot(worn, std::to_string(i), {x, 0});
@@ -65,10 +70,11 @@ void BuildSlots(Node* card, Inventory& inventory, Equipment& equipment) {
         s.equipment = &equipment;
         s.i = static_cast<int32_t>(i);
         equipment.euqipmentSlots.push_back(slot);
-        Ui::Text(worn, std::string(kEquipmentCaptions[i]) + "Caption", kEquipmentCaptions[i],
+        Ui::Text(move, std::string(kEquipmentCaptions[i]) + "Caption", kEquipmentCaptions[i],
                  {x, -100}, {kSlotStep, 40}, 28, Ui::kDimInk);
     }
-    Node* carried = Ui::Box(card, "inventorySlots", {0, 0}, {0, 0});
+    Node* bag = Ui::Box(card, "moveInventory", ShopButton::kInventoryHome, {kCardSize.x, 340});
+    Node* carried = Ui::Box(bag, "inventorySlots", {0, 0}, {0, 0});
     for (std::size_t i = 0; i < Inventory::kSlotCount; ++i) {
         const float x = (static_cast<float>(i % 5) - 2.0f) * kSlotStep;
         Node* slot = Slot(carried, std::to_string(i), {x, kInventoryRows[i / 5]});
@@ -77,6 +83,8 @@ void BuildSlots(Node* card, Inventory& inventory, Equipment& equipment) {
         s.i = static_cast<int32_t>(i);
         inventory.inventorySlots.push_back(slot);
     }
+    control.moveEquipment = move;
+    control.moveInventory = bag;
 }
 
 Label& Line(Node* view, const std::string& name, Vec2 pos, Vec2 size, float fontSize,
@@ -102,33 +110,22 @@ void BuildDetailTexts(Node* view, DestroyItem& destroy, UseItem& use) {
     auto& picture = Ui::Picture(frame, "ItemImage", "", {0, 0}, {150, 150});
     picture.preserveAspect = true;
     destroy.itemImageChange = &picture;
-    destroy.itemNameText = &Line(view, "ItemName", {90, 170}, {480, 60}, 46, kDetailInk);
+    destroy.itemNameText = &Line(view, "ItemName", {90, 170}, {480, 60}, 46, Ui::kDarkInk);
     destroy.itemNameText->bold = true;
-    destroy.itemStastsText1 = &Line(view, "ItemStatsText", {90, 112}, {480, 50}, 36, kDetailInk);
-    destroy.itemStastsText2 = &Line(view, "ItemStatsText2", {90, 64}, {480, 50}, 34, kDetailInk);
+    destroy.itemStastsText1 = &Line(view, "ItemStatsText", {90, 112}, {480, 50}, 36, Ui::kDarkInk);
+    destroy.itemStastsText2 = &Line(view, "ItemStatsText2", {90, 64}, {480, 50}, 34, Ui::kDarkInk);
     destroy.itemStastsText2->bold = true;
     destroy.itemDescriptionText =
-        &Line(view, "ItemSpellDescriptionText", {90, -40}, {480, 150}, 30, kDetailDimInk);
+        &Line(view, "ItemSpellDescriptionText", {90, -40}, {480, 150}, 30, Ui::kSoftInk);
     destroy.itemDescriptionText->wrap = true;
     destroy.itemDescriptionText->valign = VAlign::Top;
-    use.itemBuySellText = &Line(view, "CostText", {-272, -80}, {110, 50}, 34, kDetailDimInk);
+    use.itemBuySellText = &Line(view, "CostText", {-272, -80}, {110, 50}, 34, Ui::kSoftInk);
     destroy.itemCostText =
         &Line(view, "GoldCostText", {-177, -80}, {140, 50}, 36, Color::Rgb(150, 100, 20));
     use.itemCostText = destroy.itemCostText;
 }
 
-void BuildDetailView(Node* card, StatsControler& stats, Inventory& inventory,
-                     Equipment& equipment) {
-    Node* view = Ui::Box(card, "itemDetailView", kDetailView, kDetailSize);
-    Ui::Picture(view, "viewCard", "ui.panel.light", kDetailCard, kDetailCardSize);
-    auto& destroy = Ui::Box(view, "DestroyItem", {0, 0}, {0, 0})->Add<DestroyItem>();
-    auto& use = Ui::Box(view, "UseItem", {0, 0}, {0, 0})->Add<UseItem>();
-    destroy.statsControler = use.statsControler = &stats;
-    destroy.greyBackground = "ui.frame.standard";
-    use.destroyItem = &destroy;
-    use.inventory = &inventory;
-    use.equipment = &equipment;
-    BuildDetailTexts(view, destroy, use);
+void BuildDetailButtons(Node* view, UseItem& use, DestroyItem& destroy) {
     // The can't-sell marker sits under the Sell button: where both stand only Sell is seen.
     SpotButton(view, "SellItemCant", "Sell", "ui.button.grey", false);
     use.sellItem = SpotButton(view, "SellItem", "Sell", "ui.button.gold", true);
@@ -136,11 +133,43 @@ void BuildDetailView(Node* card, StatsControler& stats, Inventory& inventory,
     use.buyItem = SpotButton(view, "BuyItem", "Buy", "ui.button.green", true);
     use.removeItem = SpotButton(view, "RemoveItem", "Remove", "ui.button.blue", true);
     use.useItemButton = &Ui::PushButton(view, "useItemButton", "Use", {-200, -165}, {240, 100},
-                                        "ui.button.green", nullptr)
+                                        "ui.button.green", [&use] { use.UseThisItem(); })
                              .GetNode();
-    use.destroyItemButton = &Ui::PushButton(view, "destroyItemButton", "Destroy", {80, -165},
-                                            {240, 100}, "ui.button.red", nullptr)
-                                 .GetNode();
+    use.destroyItemButton =
+        &Ui::PushButton(view, "destroyItemButton", "Destroy", {80, -165}, {240, 100},
+                        "ui.button.red", [&destroy] { destroy.ClickDestroy(); })
+             .GetNode();
+    for (auto [name, action] : std::array<std::pair<const char*, void (UseItem::*)()>, 3>{
+             {{"SellItem", &UseItem::SellItem},
+              {"BuyItem", &UseItem::BuyItem},
+              {"RemoveItem", &UseItem::RemoveItem}}})
+        view->Find(name)->Get<Button>()->onPress = [&use, action] { (use.*action)(); };
+}
+
+void BuildDetailView(Node* card, StatsControler& stats, Inventory& inventory, Equipment& equipment,
+                     GameControl& control) {
+    Node* view = Ui::Box(card, "moveViewer", kDetailView, kDetailSize);
+    Ui::Picture(view, "viewCard", "ui.panel.light", kDetailCard, kDetailCardSize);
+    auto& destroy = Ui::Box(view, "DestroyItem", {0, 0}, {0, 0})->Add<DestroyItem>();
+    auto& use = Ui::Box(view, "UseItem", {0, 0}, {0, 0})->Add<UseItem>();
+    destroy.statsControler = use.statsControler = &stats;
+    destroy.combatManager = use.combatManager = stats.combatManager;
+    destroy.combatTypeStats = use.combatTypeStats = stats.combatTypeStats;
+    destroy.useItem = &use;
+    destroy.greyBackground = "";
+    use.destroyItem = &destroy;
+    use.inventory = &inventory;
+    use.equipment = &equipment;
+    Node* sounds = Ui::Box(view, "sounds", {0, 0}, {0, 0});
+    use.buyAudio = Ui::Sound(sounds, "buyAudio", "buy");
+    use.sellAudio = Ui::Sound(sounds, "sellAudio", "sell");
+    use.consumeAudio = Ui::Sound(sounds, "consumeAudio", "consume");
+    use.equipAudio = Ui::Sound(sounds, "equipAudio", "equip");
+    destroy.discardAudio = Ui::Sound(sounds, "discardAudio", "discard");
+    BuildDetailTexts(view, destroy, use);
+    BuildDetailButtons(view, use, destroy);
+    control.useItem = &use;
+    control.moveViewer = view;
 }
 
 void BuildButton(Node& root, Node* panel, Node* exit, GameControl* control) {
@@ -186,6 +215,7 @@ void GameSceneItems::Build(Scene& scene, StatsControler& stats) {
     const ItemCatalogue& c = stats.context->content->items;
     c.MakeTemplates(scene);
     Node& root = scene.Root();
+    GameControl& control = *stats.gameControl;
     Node* manager = Ui::Box(&root, "InventoryManager", {0, 0}, {0, 0});
     auto& inventory = manager->Add<Inventory>();
     inventory.context = stats.context;
@@ -193,24 +223,31 @@ void GameSceneItems::Build(Scene& scene, StatsControler& stats) {
     c.ApplyTo(scene, inventory);
     stats.inventory = &inventory;
     stats.equipment = &equipment;
+    control.inventory = &inventory;
+    control.equipment = &equipment;
 
     Node* panel = Ui::Box(&root, "inventoryPanel", {0, 0}, {1080, 1920});
     panel->anchor = Anchor::Fill;
     panel->Add<Image>("ui.overlay").raycastTarget = true;
-    Node* card = Ui::Box(panel, "card", kCard, kCardSize);
-    card->Add<Image>("ui.panel");
-    Ui::Text(card, "title", "Inventory", {0, 560}, {700, 80}, 60, Ui::kGold).bold = true;
-    BuildSlots(card, inventory, equipment);
-    BuildDetailView(card, stats, inventory, equipment);
-    auto& exit = Ui::PushButton(&root, "exitInventoryButton", "",
-                                {kCard.x + kCardSize.x / 2 - 70, kCard.y + kCardSize.y / 2 - 70},
-                                {100, 100}, "ui.round.close", nullptr);
+    Node* card = Ui::Box(panel, "parentInventory", kCard, {0, 0});
+    Ui::Box(card, "card", kCardBack, kCardSize)->Add<Image>("ui.panel");
+    Ui::Text(card, "title", "Inventory", {0, 680}, {700, 80}, 60, Ui::kGold).bold = true;
+    Ui::Text(card, "dragHint", kDragHint, {0, 180}, {960, 120}, 32, Ui::kDimInk).wrap = true;
+    control.parentInventory = card;
+    BuildSlots(card, inventory, equipment, control);
+    BuildDetailView(card, stats, inventory, equipment, control);
+    auto& exit = Ui::PushButton(
+        &root, "exitInventoryButton", "",
+        {kCard.x + kCardSize.x / 2 - 70, kCard.y + kCardBack.y + kCardSize.y / 2 - 70}, {100, 100},
+        "ui.round.close", nullptr);
     exit.shortcut = "back";  // before the menu button: Escape closes the bag first
     exit.shortcutRank = 1;
-    BuildButton(root, panel, &exit.GetNode(), stats.gameControl);
+    BuildButton(root, panel, &exit.GetNode(), &control);
     panel->SetActive(false);
     exit.GetNode().SetActive(false);
     PlaceFirstWeapons(scene, c, stats, equipment);
+    BuildTrade(scene, stats);
+    BuildDropAreas(scene);
 }
 
 bool GameSceneItems::Give(Scene& scene, const std::string& id, std::string& why) {

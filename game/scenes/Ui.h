@@ -21,6 +21,9 @@ inline constexpr ember::Color kInk = ember::Color::Rgb(250, 236, 210);
 inline constexpr ember::Color kDimInk = ember::Color::Rgb(190, 170, 140);
 inline constexpr ember::Color kGold = ember::Color::Rgb(255, 200, 80);
 inline constexpr ember::Color kBackdrop = ember::Color::Rgb(28, 20, 18);
+// Dark ink on the light item cards (the plain items' category line is dark too).
+inline constexpr ember::Color kDarkInk = ember::Color::Rgb(60, 40, 30);
+inline constexpr ember::Color kSoftInk = ember::Color::Rgb(100, 80, 64);
 
 ember::Node* Box(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size);
 ember::Image& Picture(ember::Node* parent, const std::string& name, const std::string& picture,
