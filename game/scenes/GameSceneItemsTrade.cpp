@@ -150,7 +150,7 @@ void BuildMerchantPanel(Scene& scene, const ItemCatalogue& c, GameControl& contr
     Node* card = Ui::Box(panel, "card", kMerchantCard, kMerchantSize);
     card->Add<Image>("ui.panel.light");
     BuildMerchantTexts(card, m);
-    m.inventoryisFullText = &Ui::Text(card, "inventoryisFullText", "Your bag is full", {0, -380},
+    m.inventoryisFullText = &Ui::Text(card, "merchantBagFullText", "Your bag is full", {0, -380},
                                       {800, 56}, 38, kNotice)
                                  .GetNode();
     m.inventoryisFullText->SetActive(false);

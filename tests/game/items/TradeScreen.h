@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/game/ShippedContent.h"
 #include "tests/game/TestSupport.h"
 // The whole run screen for the trade tests, stepped frame by frame, with a pointer that presses
 // and drags through the engine's input, and a recording sound backend.
@@ -45,6 +46,7 @@ struct TradeScreen {
     ShopGenerateItems* stock = nullptr;
 
     explicit TradeScreen(uint64_t seed = 3) {
+        UseShippedContent();
         ember::Random::Game().Seed(seed);
         GameScene::Build(scene);
         Frames(2);
