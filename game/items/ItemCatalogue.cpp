@@ -149,6 +149,18 @@ void ReadNamed(FieldReader& f, ItemCatalogue& c) {
     std::copy(amulets.begin(), amulets.end(), c.amulets.begin());
 }
 
+using Texts = ItemCatalogue::TradeTexts;
+const ember::RecordField<Texts> kTradeTexts[] = {{"merchantTitle", &Texts::merchantTitle},
+                                                 {"grocerTitle", &Texts::grocerTitle},
+                                                 {"shopTitle", &Texts::shopTitle},
+                                                 {"bagFull", &Texts::bagFull},
+                                                 {"dragHint", &Texts::dragHint},
+                                                 {"castCost", &Texts::castCost},
+                                                 {"noSpell", &Texts::noSpell},
+                                                 {"sellKind", &Texts::sellKind},
+                                                 {"buy", &Texts::buy},
+                                                 {"reject", &Texts::reject}};
+
 }  // namespace
 
 ItemCatalogue ItemCatalogue::Load(const std::string& path) {
@@ -171,6 +183,9 @@ ItemCatalogue ItemCatalogue::Read(const nlohmann::json& doc, const std::string& 
         f.Fail("weaponSpells", "needs \"\" and then the 27 spell classes by id");
     ReadCatalogues(f.Inner(f.Get("catalogues"), "catalogues"), c);
     ReadNamed(f, c);
+    FieldReader t = f.Inner(f.Get("tradeTexts"), "tradeTexts");
+    ReadRecord(t, c.tradeTexts, kTradeTexts);
+    t.Finish();
     f.Finish();
     return c;
 }

@@ -37,6 +37,12 @@ class ItemCatalogue {
 
     std::vector<Record> items;
     Catalogues catalogues;
+    // The trade panels' own words: the item actions, the merchant's panel and the shop.
+    struct TradeTexts {
+        std::string merchantTitle, grocerTitle, shopTitle, bagFull, dragHint, castCost, noSpell,
+            sellKind, buy, reject;
+    };
+    TradeTexts tradeTexts;
     // The spell class of each weapon spell id; entry 0 is "" (no spell).
     std::vector<std::string> weaponSpells;
     std::string goldenKey, breadObj, xpObj;

@@ -46,9 +46,6 @@ constexpr std::array<float, 2> kInventoryRows{85, -85};
 constexpr Vec2 kDetailView{-150, -550};
 constexpr Vec2 kDetailSize{700, 440};
 constexpr Vec2 kDetailCard{152, 0}, kDetailCardSize{1010, 470};
-constexpr const char* kDragHint =
-    "Drag an item onto the equipment to wear or use it, and a worn one back into the bag to "
-    "take it off.";
 constexpr std::array<const char*, Equipment::kSlotCount> kEquipmentCaptions{
     "Weapon", "Helmet", "Armour", "Boots", "Ring", "Shield"};
 
@@ -168,6 +165,10 @@ void BuildDetailView(Node* card, StatsControler& stats, Inventory& inventory, Eq
     destroy.discardAudio = Ui::Sound(sounds, "discardAudio", "discard");
     BuildDetailTexts(view, destroy, use);
     BuildDetailButtons(view, use, destroy);
+    const ItemCatalogue::TradeTexts& words = GameContent::Get().items.tradeTexts;
+    use.castCostText = words.castCost;
+    use.noSpellText = words.noSpell;
+    use.sellKindText = words.sellKind;
     control.useItem = &use;
     control.moveViewer = view;
 }
@@ -232,7 +233,8 @@ void GameSceneItems::Build(Scene& scene, StatsControler& stats) {
     Node* card = Ui::Box(panel, "parentInventory", kCard, {0, 0});
     Ui::Box(card, "card", kCardBack, kCardSize)->Add<Image>("ui.panel");
     Ui::Text(card, "title", "Inventory", {0, 680}, {700, 80}, 60, Ui::kGold).bold = true;
-    Ui::Text(card, "dragHint", kDragHint, {0, 180}, {960, 120}, 32, Ui::kDimInk).wrap = true;
+    Ui::Text(card, "dragHint", c.tradeTexts.dragHint, {0, 180}, {960, 120}, 32, Ui::kDimInk).wrap =
+        true;
     control.parentInventory = card;
     BuildSlots(card, inventory, equipment, control);
     BuildDetailView(card, stats, inventory, equipment, control);

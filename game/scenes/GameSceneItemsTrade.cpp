@@ -72,12 +72,12 @@ Node* StockSlot(Node* parent, std::size_t i) {
     return slot;
 }
 
-void BuildShopPanel(Scene& scene, GameControl& control) {
+void BuildShopPanel(Scene& scene, const ItemCatalogue::TradeTexts& words, GameControl& control) {
     Node& root = scene.Root();
     Node* panel = Cover(root, "shopPanel");
     Node* card = Ui::Box(panel, "parentShop", kCard, {0, 0});
     Ui::Box(card, "card", kCardBack, kCardSize)->Add<Image>("ui.panel");
-    Ui::Text(card, "title", "Shop", {-300, 690}, {400, 80}, 60, Ui::kGold).bold = true;
+    Ui::Text(card, "title", words.shopTitle, {-300, 690}, {400, 80}, 60, Ui::kGold).bold = true;
     auto& shopButton = Ui::Box(&root, "ShopButton", {0, 0}, {0, 0})->Add<ShopButton>();
     Node* visits = Ui::Box(card, "shopImages", {150, 690}, {0, 0});
     for (std::size_t i = 0; i < kShopImages; ++i)
@@ -109,6 +109,8 @@ void BuildShopPanel(Scene& scene, GameControl& control) {
         Ui::PushButton(&root, "exitShopButton", "",
                        {kCard.x + kCardSize.x / 2 - 70, kCard.y + kCardSize.y / 2 - 70}, {100, 100},
                        "ui.round.close", [&shopButton] { shopButton.ClickOnExitButton(); });
+    exit.shortcut = "back";  // before the menu button: Escape leaves the shop first
+    exit.shortcutRank = 1;
     shopButton.exitShopButton = &exit.GetNode();
     control.shopButton = &shopButton;
     control.shopGenerateItems = &stock;
@@ -150,19 +152,27 @@ void BuildMerchantPanel(Scene& scene, const ItemCatalogue& c, GameControl& contr
     Node* card = Ui::Box(panel, "card", kMerchantCard, kMerchantSize);
     card->Add<Image>("ui.panel.light");
     BuildMerchantTexts(card, m);
-    m.inventoryisFullText = &Ui::Text(card, "merchantBagFullText", "Your bag is full", {0, -380},
-                                      {800, 56}, 38, kNotice)
-                                 .GetNode();
+    const ItemCatalogue::TradeTexts& words = c.tradeTexts;
+    m.merchantTitle = words.merchantTitle;
+    m.grocerTitle = words.grocerTitle;
+    m.inventoryisFullText =
+        &Ui::Text(card, "merchantBagFullText", words.bagFull, {0, -380}, {800, 56}, 38, kNotice)
+             .GetNode();
     m.inventoryisFullText->SetActive(false);
-    m.buyButtonActive = &Ui::PushButton(card, "buyButtonActive", "Buy", {-200, -470}, {300, 120},
-                                        "ui.button.green", [&m] { m.BuyButton(); })
-                             .GetNode();
-    auto& inert = Ui::PushButton(card, "buyButtonInactive", "Buy", {-200, -470}, {300, 120},
+    auto& buy = Ui::PushButton(card, "buyButtonActive", words.buy, {-200, -470}, {300, 120},
+                               "ui.button.green", [&m] { m.BuyButton(); });
+    // Enter buys and Escape walks away, before the keys reach the run screen's own buttons.
+    buy.shortcut = "action";
+    buy.shortcutRank = 1;
+    m.buyButtonActive = &buy.GetNode();
+    auto& inert = Ui::PushButton(card, "buyButtonInactive", words.buy, {-200, -470}, {300, 120},
                                  "ui.button.green", nullptr);
     inert.interactable = false;
     m.buyButtonInactive = &inert.GetNode();
-    Ui::PushButton(card, "rejectButton", "Reject", {200, -470}, {300, 120}, "ui.button.red",
-                   [&m] { m.RejectButton(); });
+    auto& reject = Ui::PushButton(card, "rejectButton", words.reject, {200, -470}, {300, 120},
+                                  "ui.button.red", [&m] { m.RejectButton(); });
+    reject.shortcut = "back";
+    reject.shortcutRank = 1;
     for (const std::string& id : c.catalogues.foodHolder)
         m.foodHolder.push_back(ItemCatalogue::Template(scene, id));
     m.closeAudio = Ui::Sound(panel, "closeAudio", "close");
@@ -176,7 +186,7 @@ void BuildMerchantPanel(Scene& scene, const ItemCatalogue& c, GameControl& contr
 
 void GameSceneItems::BuildTrade(Scene& scene, StatsControler& stats) {
     GameControl& control = *stats.gameControl;
-    BuildShopPanel(scene, control);
+    BuildShopPanel(scene, GameContent::Get().items.tradeTexts, control);
     BuildMerchantPanel(scene, GameContent::Get().items, control);
 }
 
