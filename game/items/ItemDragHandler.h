@@ -16,6 +16,8 @@ class UseItem;
 class ItemPrefabScript;
 
 class ItemDragHandler : public ember::Behaviour, public ember::DragTarget {
+    // Found by name at every drag start.
+    EMBER_UNWIRED_AT_START("inventory", "equipment", "useItem", "parentHolder")
     EMBER_FIELDS(ItemDragHandler, inventory, equipment, useItem, parentHolder, parentHolderBool,
                  dragging)
 

@@ -6,6 +6,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemPrefabScript.h"
 #include "game/items/ItemUi.h"
+#include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 #include "game/run/StatsControler.h"
 
@@ -61,7 +62,7 @@ void MerchantGenerateItem::GenerateItem() {
     // Entry 0 of the general catalogue is never offered by a merchant.
     const auto& catalogue = gameControl->inventory->allItemsHolder;
     const int32_t last = static_cast<int32_t>(catalogue.size()) - 1;
-    const int32_t a = ember::Random::Game().Range(1, last);
+    const int32_t a = gameControl->context->random->Range(1, last);
     Offer(*catalogue[static_cast<std::size_t>(a)]);
     WriteLabels();
     WeaponLines();
@@ -71,7 +72,7 @@ void MerchantGenerateItem::GenerateItem() {
 void MerchantGenerateItem::GenerateFood() {
     SetText(merchantName, grocerTitle);
     const int32_t last = static_cast<int32_t>(foodHolder.size()) - 1;
-    Offer(*foodHolder[static_cast<std::size_t>(ember::Random::Game().Range(0, last))]);
+    Offer(*foodHolder[static_cast<std::size_t>(gameControl->context->random->Range(0, last))]);
     WriteLabels();
     itemDesc2->textColor = ItemPrefabScript::StatsColour(false, 0);
     ShowPanel();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/seq/Routine.h"
 
 namespace ember {
 class AudioSource;
@@ -18,6 +17,8 @@ class GameControl;
 class ItemPrefabScript;
 
 class MerchantGenerateItem : public ember::Behaviour {
+    // The offered item, made at each offer.
+    EMBER_UNWIRED_AT_START("selectedItem")
     EMBER_FIELDS(MerchantGenerateItem, gameControl, merchantTileItem, itemName, itemDesc1,
                  itemDesc2, itemDesc3, itemCost, merchantName, selectedItem, buyButtonActive,
                  buyButtonInactive, foodHolder, itemCounter, canBuy, inventoryisFullText,

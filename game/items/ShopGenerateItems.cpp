@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemPrefabScript.h"
+#include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 
 void ShopGenerateItems::CreateShopItems() {
@@ -20,7 +21,8 @@ void ShopGenerateItems::CreateShopItems() {
             if (child->Get<ItemPrefabScript>()) child->Destroy();
         if (slot >= kStockedSlots || catalogues[slot]->empty()) continue;
         const auto& list = *catalogues[slot];
-        const int32_t at = ember::Random::Game().Range(0, static_cast<int32_t>(list.size()) - 1);
+        const int32_t at =
+            gameControl->context->random->Range(0, static_cast<int32_t>(list.size()) - 1);
         ember::Node* item = GetScene()->Instantiate(*list[static_cast<std::size_t>(at)], &holder);
         item->Get<ItemPrefabScript>()->isItemNotOwned = true;
     }

@@ -47,8 +47,8 @@ struct TradeScreen {
 
     explicit TradeScreen(uint64_t seed = 3) {
         UseShippedContent();
-        ember::Random::Game().Seed(seed);
-        GameScene::Build(scene);
+        p.random.Seed(seed);
+        GameScene::Build(scene, p.context);
         Frames(2);
         stats = scene.FindObjectOfType<StatsControler>();
         control = scene.FindObjectOfType<GameControl>();
