@@ -22,7 +22,7 @@ class DestroyItem : public ember::Behaviour {
     EMBER_UNWIRED_AT_START("destroyThisItem")
     EMBER_FIELDS(DestroyItem, destroyThisItem, statsControler, itemNameText, itemStastsText1,
                  itemStastsText2, itemCostText, itemDescriptionText, itemImageChange,
-                 greyBackground)
+                 greyBackground, useItem, discardAudio)
 
   public:
     ItemPrefabScript* destroyThisItem = nullptr;

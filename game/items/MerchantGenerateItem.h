@@ -22,7 +22,7 @@ class MerchantGenerateItem : public ember::Behaviour {
     EMBER_FIELDS(MerchantGenerateItem, gameControl, merchantTileItem, itemName, itemDesc1,
                  itemDesc2, itemDesc3, itemCost, merchantName, selectedItem, buyButtonActive,
                  buyButtonInactive, foodHolder, itemCounter, canBuy, inventoryisFullText,
-                 merchantPanel, counting)
+                 merchantPanel, counting, closeAudio, appearPickUpAudio, buyAudio)
 
   public:
     GameControl* gameControl = nullptr;

@@ -18,7 +18,8 @@ class GameControl;
 
 class ShopButton : public ember::Behaviour {
     EMBER_FIELDS(ShopButton, shopPanel, exitShopButton, gameControl, sellItem, buyItem,
-                 sellItemCant, buyItemCant, shopImages, shopVisiteCount)
+                 sellItemCant, buyItemCant, shopImages, shopVisiteCount, destroyItem, useItem,
+                 closeAudio, shopAudio)
 
   public:
     // Where the panels go back to in the inventory screen, and where the shop's sell and buy

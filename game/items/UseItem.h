@@ -28,7 +28,8 @@ class UseItem : public ember::Behaviour {
     EMBER_UNWIRED_AT_START("useThisItem")
     EMBER_FIELDS(UseItem, statsControler, destroyItem, useThisItem, equipment, inventory,
                  equipmentSlot, positionOfItem, removeItem, sellItem, buyItem, useItemButton,
-                 destroyItemButton, healthRatio, itemBuySellText, itemCostText)
+                 destroyItemButton, healthRatio, itemBuySellText, itemCostText, combatTypeStats,
+                 combatManager, buyAudio, sellAudio, consumeAudio, equipAudio)
 
   public:
     StatsControler* statsControler = nullptr;

@@ -43,7 +43,9 @@ class GameControl : public ember::Behaviour {
                  playerReciveGolds, itemTypeInt, goldItemTypeInt, isPlayerInShop, activeTileObject,
                  startingPoint, mapRender, statsControler, nameOfTile, actionButton, hideButtons,
                  ItemApproveButton, inventoryisFullText, leftActive, rightActive, leftInactive,
-                 rightInactive, enemyLevelGui, enemyLevel, bookPanel, wellPanel)
+                 rightInactive, enemyLevelGui, enemyLevel, bookPanel, wellPanel, shopButton,
+                 shopGenerateItems, merchantGenerateItem, useItem, moveInventory, moveEquipment,
+                 moveViewer, parentShop, parentInventory)
     GameContext* context = nullptr;
 
     int32_t playerPosition = 7;

@@ -114,7 +114,6 @@ void GameControl::ActOnTile(SingleTileProperties& t) {
 }
 
 void GameControl::OpenShop() {
-    if (!shopButton || !shopGenerateItems) return StepForward();
     ChangeShopInventory();
     shopButton->InvokeShop();
     shopGenerateItems->CreateShopItems();
@@ -125,7 +124,6 @@ void GameControl::OpenShop() {
 }
 
 void GameControl::OpenMerchant(const std::string& tileName) {
-    if (!merchantGenerateItem) return StepForward();
     if (tileName == kGrocerTile)
         merchantGenerateItem->GenerateFood();
     else
