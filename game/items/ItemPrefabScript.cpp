@@ -15,8 +15,6 @@
 #include "game/run/StatsControler.h"
 #include "game/run/WiredObjects.h"
 
-ItemPrefabScript::DetailView ItemPrefabScript::detailView;
-
 namespace {
 
 // Stats label 2 by weapon type; items that are not weapons use kPlainStatsColour.
@@ -77,9 +75,8 @@ std::string ItemPrefabScript::SalePrice() const {
     return std::to_string(itemCostInt / 2) + "g";
 }
 
-void ItemPrefabScript::FindDetailView() {
-    const ember::Scene* scene = GetScene();
-    if (!scene) return;
+void ItemPrefabScript::FindDetailView(const ember::Scene& found) {
+    const ember::Scene* scene = &found;
     const ember::Node* manager = scene->Find("GameManager");
     gameControl = manager ? manager->Get<GameControl>() : nullptr;
     detailView.costText = Lookup<ember::Label>(*scene, "CostText");
@@ -142,7 +139,7 @@ void ItemPrefabScript::WriteTexts() {
 }
 
 void ItemPrefabScript::ClickItem() {
-    FindDetailView();
+    if (!detailView.useItem && GetScene()) FindDetailView(*GetScene());
     for (ember::Node* button : {sellItem, buyItem, removeItem}) MakePressable(button);
     if (const UseItem* use = detailView.useItem) {
         MakePressable(use->useItemButton);
@@ -168,11 +165,8 @@ void ItemPrefabScript::ClickItem() {
 
 void ItemPrefabScript::OnDestroy() {
     // A sold, used-up or destroyed item leaves nothing selected.
-    ember::Scene* scene = GetScene();
-    if (!scene) return;
-    if (auto* use = scene->FindObjectOfType<UseItem>(); use && use->useThisItem == this)
+    if (UseItem* use = detailView.useItem; use && use->useThisItem == this)
         use->useThisItem = nullptr;
-    if (auto* destroy = scene->FindObjectOfType<DestroyItem>();
-        destroy && destroy->destroyThisItem == this)
+    if (DestroyItem* destroy = detailView.destroyItem; destroy && destroy->destroyThisItem == this)
         destroy->destroyThisItem = nullptr;
 }

@@ -14,6 +14,7 @@ class AudioSource;
 class Image;
 class Label;
 class Node;
+class Scene;
 }  // namespace ember
 
 class GameControl;
@@ -77,7 +78,8 @@ class ItemPrefabScript : public ember::Behaviour, public ember::PointerTarget {
     int32_t itemRarity = 0;
     ember::AudioSource* clickAudio = nullptr;
 
-    // The detail view, shared by every item and found again at each press.
+    // The detail view, shared by every item: found by name once, on the templates when the
+    // screen is built (items copy it), or at the first press of an item made otherwise.
     struct DetailView {
         ember::Label *costText = nullptr, *itemNameText = nullptr, *itemStatsText = nullptr,
                      *itemStatsText2 = nullptr, *goldCostText = nullptr,
@@ -87,7 +89,9 @@ class ItemPrefabScript : public ember::Behaviour, public ember::PointerTarget {
         UseItem* useItem = nullptr;
         Inventory* inventory = nullptr;
     };
-    static DetailView detailView;
+    DetailView detailView;
+    // Finds the detail view, its buttons, the run driver and the click sound by their names.
+    void FindDetailView(const ember::Scene& scene);
 
     // The item a holder shows: the first record on its children or below that is not on its way
     // out (an item destroyed this frame has left its slot already).
@@ -112,7 +116,6 @@ class ItemPrefabScript : public ember::Behaviour, public ember::PointerTarget {
     void OnDestroy() override;
 
   private:
-    void FindDetailView();
     void PlaceButtons();
     void WriteTexts();
 };

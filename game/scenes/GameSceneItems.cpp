@@ -247,6 +247,10 @@ void GameSceneItems::Build(Scene& scene, StatsControler& stats) {
     BuildButton(root, panel, &exit.GetNode(), &control);
     panel->SetActive(false);
     exit.GetNode().SetActive(false);
+    // Every item made from now on knows the detail view without looking for it.
+    for (const ItemCatalogue::Record& r : c.items)
+        if (const Node* tmpl = ItemCatalogue::Template(scene, r.values.contentId))
+            tmpl->Get<ItemPrefabScript>()->FindDetailView(scene);
     PlaceFirstWeapons(scene, c, stats, equipment);
     BuildTrade(scene, stats);
     BuildDropAreas(scene);
