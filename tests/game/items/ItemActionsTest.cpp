@@ -331,3 +331,38 @@ TEST(ItemActions, EnergyFromAPotionWakesTheSpellButtonsItPays) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two presses in the frame an action ends: the second finds nothing selected and does nothing.
+TEST(ItemActions, ASecondPressInTheSameFrameActsOnNothing) {
+    using T = ember::InputEvent::Type;
+    struct Case {
+        const char* button;
+        bool shop;
+    };
+    for (const Case& c :
+         {Case{"SellItem", true}, Case{"useItemButton", false}, Case{"destroyItemButton", false}}) {
+        TradeScreen s;
+        if (c.shop) s.OpenShop();
+        s.Find("inventoryPanel")->SetActive(!c.shop);
+        ItemPrefabScript& potion = s.Give("health-potion");
+        s.Give("health-potion");
+        potion.itemCostInt = 10;
+        potion.ClickItem();
+        s.Frames(1);
+        const int32_t gold = s.stats->goldsStats;
+        const ember::Vec2 at = s.Find(c.button)->WorldRect().Center();
+        s.Played();
+        s.input.Dispatch(s.scene, {{T::PointerDown, at, {}},
+                                   {T::PointerUp, at, {}},
+                                   {T::PointerDown, at, {}},
+                                   {T::PointerUp, at, {}}});
+        s.Frames(1);
+        EXPECT_EQ(s.Played().size(), 1u) << c.button;
+        EXPECT_EQ(s.stats->goldsStats, gold + (c.shop ? 5 : 0)) << c.button;
+        EXPECT_NE(ItemPrefabScript::InHolder(s.BagSlot(1)), nullptr) << c.button;
+    }
+}
+
+}  // namespace
