@@ -165,7 +165,7 @@ void BuildDetailView(Node* card, StatsControler& stats, Inventory& inventory, Eq
     destroy.discardAudio = Ui::Sound(sounds, "discardAudio", "discard");
     BuildDetailTexts(view, destroy, use);
     BuildDetailButtons(view, use, destroy);
-    const ItemCatalogue::TradeTexts& words = GameContent::Get().items.tradeTexts;
+    const ItemCatalogue::TradeTexts& words = stats.context->content->items.tradeTexts;
     use.castCostText = words.castCost;
     use.noSpellText = words.noSpell;
     use.sellKindText = words.sellKind;

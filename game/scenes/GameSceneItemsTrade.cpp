@@ -22,6 +22,7 @@
 #include "game/items/ShopButton.h"
 #include "game/items/ShopGenerateItems.h"
 #include "game/items/UseItem.h"
+#include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 #include "game/run/StatsControler.h"
 #include "game/scenes/GameContent.h"
@@ -186,8 +187,9 @@ void BuildMerchantPanel(Scene& scene, const ItemCatalogue& c, GameControl& contr
 
 void GameSceneItems::BuildTrade(Scene& scene, StatsControler& stats) {
     GameControl& control = *stats.gameControl;
-    BuildShopPanel(scene, GameContent::Get().items.tradeTexts, control);
-    BuildMerchantPanel(scene, GameContent::Get().items, control);
+    const ItemCatalogue& items = stats.context->content->items;
+    BuildShopPanel(scene, items.tradeTexts, control);
+    BuildMerchantPanel(scene, items, control);
 }
 
 void GameSceneItems::BuildDropAreas(Scene& scene) {

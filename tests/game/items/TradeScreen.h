@@ -46,7 +46,7 @@ struct TradeScreen {
     ShopGenerateItems* stock = nullptr;
 
     explicit TradeScreen(uint64_t seed = 3) {
-        UseShippedContent();
+        WithShippedContent(p.context);
         p.random.Seed(seed);
         GameScene::Build(scene, p.context);
         Frames(2);
