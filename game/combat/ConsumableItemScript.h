@@ -7,13 +7,15 @@
 #include <cstdint>
 
 #include "engine/scene/Behaviour.h"
+#include "game/items/ConsumableBehaviour.h"
 
 class CombatManager;
 class StatsControler;
 
-class ConsumableItemScript : public ember::Behaviour {
+class ConsumableItemScript : public ember::Behaviour, public ConsumableBehaviour {
   public:
-    virtual void UseConsumable() = 0;
+    // Run by the item's Use before the record's own values.
+    void UseConsumable() override = 0;
 
     // Tile actions a potion lasts, and the speed scroll's gain of sideways reach.
     static constexpr int32_t kPotionActions = 3;
