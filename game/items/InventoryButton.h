@@ -10,7 +10,6 @@ class GameControl;
 
 class InventoryButton : public ember::Behaviour {
     // The stats panel is not built yet.
-    EMBER_UNWIRED_AT_START("statsPanel", "exitPanelButton")
     EMBER_FIELDS(InventoryButton, gameControl, inventoryPanel, exitInventoryButton, statsPanel,
                  exitPanelButton, openAudio, closeAudio)
 

@@ -161,6 +161,7 @@ class GameControl : public ember::Behaviour {
     void Side(int32_t dir);
     void Cue(const char* cue);
     void StepForward();
+    bool HeroFallen() const;
     void Advance();
     void ActOnTile(SingleTileProperties& t);
     void Offer(const std::string& ground, int32_t shadowIndex);

@@ -59,7 +59,7 @@ void GameControl::GoAction() {
     if (statsControler) statsControler->UpdateAllStats();
     Show(hideButtons, true);
     // A hero the tile killed (a trap) stays where he fell: no step, no point of score.
-    if (statsControler && statsControler->healthStats <= 0) return;
+    if (HeroFallen()) return;
     ActOnTile(*rec);
 }
 
@@ -220,6 +220,12 @@ void GameControl::Smoke() {
     StartRoutine(SmokeWait());
 }
 
+// A hero who fell on the tile he acted on (a trap, or a book or a ritual whose panel closes on
+// his death) stays where he fell.
+bool GameControl::HeroFallen() const {
+    return statsControler && statsControler->isEnd && statsControler->healthStats <= 0;
+}
+
 void GameControl::StepForward() {
     buttonTimer = 60;
     Cue("GoGo");
@@ -345,6 +351,7 @@ Routine GameControl::ChooseCombatType() {
 
 Routine GameControl::ItemTypeWait() {
     co_await WaitUntil([this] { return playerInItemView; });
+    if (HeroFallen()) co_return;
     buttonTimer = 60;
     if (statsControler) statsControler->scoreStats += 1;
     Cue("GoGo");

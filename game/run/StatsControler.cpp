@@ -165,9 +165,7 @@ void StatsControler::GiveStartingItem() {
 void StatsControler::Update(float dt) {
     if (!gamePause) gameTimer += dt;
     if (bossDefeatedCounter == 6 && !isEnd && !isWinAnimationDone) {
-        // The victory sequence begins by marking the end, so this fires once.
-        isEnd = true;
-        victoryRequested = true;
+        StartVictory();
     }
 }
 
@@ -204,7 +202,7 @@ void StatsControler::Die() {
     Show(cantClickOverlay, true);
     healthStats = 0;
     UpdateAllStats();
-    gameOverRequested = true;
+    StartRoutine(EndDelay(runEndRules.endDelay));
 }
 
 // The hero's level tops out at the XP table's length, so levelStats - 1 always indexes the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/run/RunEndRules.h"
 
 namespace ember {
 class AudioSource;
@@ -29,7 +30,7 @@ class Inventory;
 class Equipment;
 class CombatManager;
 class DiamondShopRestock;
-class HighScoreScript;
+class HighScoreSaver;
 class ActTextScript;
 
 class StatsControler : public ember::Behaviour {
@@ -47,7 +48,7 @@ class StatsControler : public ember::Behaviour {
                  wardenCount, potionResistTimer, potionIsArmor, potionIsMagic, speedBuffActive,
                  vitalityBoostBool, gameEndStadium, isInfoQuest, isWinAnimationDone, lastGoldCount,
                  baseHealth, healthPerVitality, maceHealthBonus, ringHealthBonus,
-                 vitalityBonusHealth, gameOverRequested, victoryRequested)
+                 vitalityBonusHealth)
 
   public:
     StatsControler();
@@ -61,6 +62,15 @@ class StatsControler : public ember::Behaviour {
 
     void UpdateAllStats();
     void BonusStats();
+
+    // The run's end: the game-over screen 1.1 s after death, the victory screen 3.2 s after the
+    // sixth boss (both delays from the run-end rules). Only the timed sequences call these.
+    void GameOverScreen();
+    void VictoryScreen();
+    ember::Routine EndDelay(float waitTime);
+    ember::Routine WinDelay(float waitTime);
+    ember::Routine FireWorkDelay(float waitTime, ember::Node* fireWork);
+    ember::Routine FireWorkAudioDelay(float waitTime);
 
     // The experience the current level needs to leave it.
     int32_t XpNeed() const;
@@ -127,10 +137,8 @@ class StatsControler : public ember::Behaviour {
     int32_t ringHealthBonus = 2;
     int32_t vitalityBonusHealth = 3;
 
-    // Hand-over to the run end, which is not written yet: set once when the game-over or the
-    // victory sequence is due. The run end will start its timed sequences here instead.
-    bool gameOverRequested = false;
-    bool victoryRequested = false;
+    // Difficulty weights, victory pay and the end screens' delays (content/runend.json).
+    RunEndRules runEndRules;
 
     // The hero table: first weapons and shadows per class. Null means every class starts with
     // the sword.
@@ -147,7 +155,7 @@ class StatsControler : public ember::Behaviour {
     Equipment* equipment = nullptr;
     CombatManager* combatManager = nullptr;
     DiamondShopRestock* diamondShopRestock = nullptr;
-    HighScoreScript* highScoreScript = nullptr;
+    HighScoreSaver* highScoreScript = nullptr;
     ActTextScript* actTextScript = nullptr;
 
     // Hero figures (all hidden in the scene; Awake shows one) and their shadows.
@@ -216,11 +224,20 @@ class StatsControler : public ember::Behaviour {
                  *baseWinScoreText = nullptr, *levelWinScoreText = nullptr,
                  *enemyWinScoreText = nullptr, *goldWinScoreText = nullptr,
                  *questWinScoreText = nullptr, *bonusWinScoreText = nullptr;
+    // The best victory time, under the victory's score.
+    ember::Label* winBestTimeText = nullptr;
 
     ember::AudioSource *levelAudio = nullptr, *fireWorksAudio = nullptr;
 
   private:
     void Die();
+    void StartVictory();
+    void SilenceCombat(bool hide);
+    void HideDamageBoxes();
+    // The end screens are where the double-diamonds advert will be offered; nothing is offered
+    // until the adverts exist.
+    void OfferDoubleDiamonds();
+    int32_t HeroCode() const;
     void AnnounceActs();
     bool LevelUp();
     void ShowPortrait();

@@ -51,6 +51,8 @@ std::unique_ptr<GameContent> LoadGameContent(const std::string& dir,
     c->spells = SpellTexts::Load(files.spells);
     c->notices = ProfileNotice::LoadTexts(files.notices);
     c->frontend = FrontendTexts::Load(files.frontend, files.credits);
+    c->runEnd = RunEndRules::Load(files.runEnd);
+    c->screens = ScreenTexts::Load(files.endScreens, files.scores, files.statsPanel);
     c->sounds = ember::SoundBank::Load(files.sounds);
     c->music = ember::MusicBook::Load(files.music);
     c->meta = MetaContent::Load(files.meta);

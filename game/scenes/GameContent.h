@@ -1,8 +1,8 @@
 #pragma once
 // Everything the game reads from content/, loaded once at start by LoadGameContent: the hero
 // table, tiles, enemies, what rises out of tiles, items, the run's texts, the spells' texts, the
-// profile notices, the front end's words and credits, sounds, music and the screens around the
-// runs.
+// profile notices, the front end's words and credits, sounds, music, the screens around the
+// runs, the run's end and the texts of the stats panel, the end screens and the score screens.
 #include <memory>
 #include <string>
 
@@ -14,10 +14,12 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/meta/MetaContent.h"
 #include "game/run/HeroTable.h"
+#include "game/run/RunEndRules.h"
 #include "game/run/RunTexts.h"
 #include "game/run/SpawnTable.h"
 #include "game/run/TileCatalogue.h"
 #include "game/scenes/ProfileNotice.h"
+#include "game/scenes/ScreenTexts.h"
 
 struct GameContent {
     HeroTable heroes;
@@ -29,6 +31,8 @@ struct GameContent {
     SpellTexts spells;
     ProfileNotice::Texts notices;
     FrontendTexts frontend;
+    RunEndRules runEnd;
+    ScreenTexts screens;
     ember::SoundBank sounds;
     ember::MusicBook music;
     MetaContent meta;

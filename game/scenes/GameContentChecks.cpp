@@ -37,7 +37,11 @@ GameContentChecks::Files::Files(const std::string& dir)
       credits(dir + "/credits.json"),
       sounds(dir + "/sounds.json"),
       music(dir + "/music.json"),
-      meta(dir + "/meta.json") {}
+      meta(dir + "/meta.json"),
+      runEnd(dir + "/runend.json"),
+      endScreens(dir + "/endscreens.json"),
+      scores(dir + "/scores.json"),
+      statsPanel(dir + "/statspanel.json") {}
 
 GameContentChecks::GameContentChecks(const GameContent& content, const Files& files)
     : c_(content), files_(files) {}

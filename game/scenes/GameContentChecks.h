@@ -16,7 +16,7 @@ class GameContentChecks {
     struct Files {
         explicit Files(const std::string& dir);
         std::string heroes, tiles, enemies, spawns, items, texts, spells, notices, frontend,
-            credits, sounds, music, meta;
+            credits, sounds, music, meta, runEnd, endScreens, scores, statsPanel;
     };
 
     GameContentChecks(const GameContent& content, const Files& files);

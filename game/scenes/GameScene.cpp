@@ -28,6 +28,8 @@
 #include "game/scenes/GameSceneItems.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameSceneOverlays.h"
+#include "game/scenes/GameSceneRunEnd.h"
+#include "game/scenes/GameSceneStats.h"
 #include "game/scenes/HeroPictures.h"
 #include "game/scenes/MapBackdrop.h"
 #include "game/scenes/Ui.h"
@@ -246,6 +248,7 @@ void GameScene::Build(Scene& scene, GameContext& context) {
     // The bag's panel lies over the fight's, so it is built after it.
     GameSceneItems::Build(scene, stats);
     GameSceneCombatSpells::AttachConsumables(scene, content.items);
+    GameSceneStats::Build(scene, stats);
     control.inventory = stats.inventory;
     if (Equipment* worn = stats.equipment)
         control.combatManager->wornAmulet = [worn] {
@@ -253,6 +256,7 @@ void GameScene::Build(Scene& scene, GameContext& context) {
             return a ? a->itemName : std::string();
         };
     GameSceneOverlays::Build(scene, stats);
+    GameSceneRunEnd::Build(scene, stats);
 }
 
 bool GameScene::SetTile(Scene& scene, int x, int y, const std::string& id, std::string& why) {

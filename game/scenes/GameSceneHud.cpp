@@ -15,20 +15,6 @@ namespace L = GameSceneLayout;
 
 namespace {
 
-// A bar: its back, the coloured fill the record sets, and the text over it.
-Image* Bar(Node* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& fill,
-           Label** text) {
-    Node* bar = Ui::Box(parent, name, pos, size);
-    bar->Add<Image>("ui.bar.back");
-    Node* f = Ui::Box(bar, name + "Fill", {0, 0}, {size.x - 16, size.y - 16});
-    auto& img = f->Add<Image>(fill);
-    if (text) {
-        *text = &Ui::Text(bar, name + "Text", "", {0, 2}, size, size.y * 0.55f, Ui::kInk);
-        (*text)->bold = true;
-    }
-    return &img;
-}
-
 void BuildTop(Node& root, StatsControler& s) {
     Node* hud = Ui::Box(&root, "hud", {0, L::kHudTop - L::kHudHeight / 2}, {1080, L::kHudHeight});
     hud->anchor = Anchor::Top;
@@ -39,9 +25,9 @@ void BuildTop(Node& root, StatsControler& s) {
     s.levelText = &Ui::Text(frame, "levelText", "lvl. 1", {0, -125}, {220, 46}, 36, Ui::kGold);
     s.levelText->bold = true;
     s.healthColoredImage =
-        Bar(hud, "healthBar", {60, 95}, {560, 64}, "ui.bar.health", &s.healthText);
+        Ui::Bar(hud, "healthBar", {60, 95}, {560, 64}, "ui.bar.health", &s.healthText);
     // The boss markers take the rest of the experience bar's row.
-    s.xpColoredImage = Bar(hud, "xpBar", {-45, 20}, {350, 44}, "ui.bar.xp", nullptr);
+    s.xpColoredImage = Ui::Bar(hud, "xpBar", {-45, 20}, {350, 44}, "ui.bar.xp", nullptr);
     Ui::Picture(hud, "goldIcon", "stat.gold", {-190, -70}, {64, 64});
     s.goldsText =
         &Ui::Text(hud, "goldsText", "0", {-80, -70}, {160, 60}, 44, Ui::kGold, Align::Left);

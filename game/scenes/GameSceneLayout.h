@@ -20,5 +20,9 @@ inline constexpr ember::Vec2 kTileName{0, 520};
 inline constexpr ember::Vec2 kLevelUp{0, -430};
 inline constexpr float kBadgeShown = 420;   // the enemy level badge when an enemy is faced
 inline constexpr float kBadgeHidden = 700;  // tucked behind the HUD otherwise
+// The hero screen's card (the inventory and the stats panels), between the HUD and the move
+// panel.
+inline constexpr ember::Vec2 kHeroCard{0, 15};
+inline constexpr ember::Vec2 kHeroCardSize{1060, 1230};
 
 }  // namespace GameSceneLayout

@@ -26,6 +26,8 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneCombatSpells.h"
 #include "game/scenes/GameSceneItems.h"
+#include "game/scenes/GameSceneRunEnd.h"
+#include "game/scenes/HighScoreScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ProfileNotice.h"
 #include "game/scenes/ShopScene.h"
@@ -96,6 +98,7 @@ void GameSetup::Install(App& app) {
     app.RegisterScene("ChooseYourHero", [](Scene& s) { ChooseYourHeroScene::Build(s, gContext); });
     app.RegisterScene("ShopScene", [](Scene& s) { ShopScene::Build(s, gContext); });
     app.RegisterScene("CollectionScene", [](Scene& s) { CollectionScene::Build(s, gContext); });
+    app.RegisterScene("HighScore", [](Scene& s) { HighScoreScene::Build(s, gContext); });
     app.onStarted = [&app] {
         // A bad content file stops the game before anything is shown, naming file, record and
         // field.
@@ -176,6 +179,11 @@ void GameSetup::Install(App& app) {
                             }
                             for (int32_t v : values) app.GameRandom().ForceNext(v);
                             return true;
+                        });
+    Console::AddCommand("end", "end win|lose", 1,
+                        [&app](const std::vector<std::string>& a, std::string& why) {
+                            if (a.size() != 1) return why = "usage: end win|lose", false;
+                            return GameSceneRunEnd::End(*app.CurrentScene(), a[0], why);
                         });
     Console::soundLog = [] {
         std::vector<std::pair<std::string, float>> out;

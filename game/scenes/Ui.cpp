@@ -38,6 +38,19 @@ Label& Text(Node* parent, const std::string& name, const std::string& text, Vec2
     return l;
 }
 
+Image* Bar(Node* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& fill,
+           Label** text) {
+    Node* bar = Box(parent, name, pos, size);
+    bar->Add<Image>("ui.bar.back");
+    Node* f = Box(bar, name + "Fill", {0, 0}, {size.x - 16, size.y - 16});
+    auto& img = f->Add<Image>(fill);
+    if (text) {
+        *text = &Text(bar, name + "Text", "", {0, 2}, size, size.y * 0.55f, kInk);
+        (*text)->bold = true;
+    }
+    return &img;
+}
+
 AudioSource* Sound(Node* parent, const std::string& name, const std::string& clip) {
     return &Box(parent, name, {0, 0}, {0, 0})->Add<AudioSource>(clip);
 }

@@ -33,6 +33,9 @@ ember::Image& Fill(ember::Node* parent, const std::string& name, ember::Color c,
 ember::Label& Text(ember::Node* parent, const std::string& name, const std::string& text,
                    ember::Vec2 pos, ember::Vec2 size, float fontSize, ember::Color color = kInk,
                    ember::Align align = ember::Align::Center);
+// A bar: its back, the coloured fill (the image returned) and, when asked for, a label over it.
+ember::Image* Bar(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
+                  const std::string& fill, ember::Label** text);
 // A sound on an object of its own, so the console and the tests can find it by name.
 ember::AudioSource* Sound(ember::Node* parent, const std::string& name, const std::string& clip);
 // A button with a picture family ("ui.button.green" and its ".pressed" and ".inert" looks) and

@@ -243,8 +243,10 @@ TEST(AutoAttack, HeroFallingInTheKillingTurnStartsTheGameOverAndDoesNotWalkOn) {
     EXPECT_LE(f.cm.enemyHealthStats, 0.0f);
     EXPECT_EQ(f.stats.healthStats, 0.0f);
     EXPECT_TRUE(f.stats.isEnd);
-    EXPECT_TRUE(f.stats.gameOverRequested);
+    EXPECT_EQ(f.stats.gameEndStadium, 0);
     f.Run(1.5f);
+    // The game-over screen is built 1.1 s after the fall.
+    EXPECT_EQ(f.stats.gameEndStadium, 1);
     EXPECT_FALSE(f.control.playerInCombat);
     EXPECT_EQ(f.stats.enemyDefeatedCount, 0);
 }

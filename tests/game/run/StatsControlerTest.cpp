@@ -287,7 +287,6 @@ TEST(StatsControlerScreen, DeathShowsZeroOnceAndBlocksTheScreen) {
     run.stats.healthStats = -3.5f;
     run.stats.UpdateAllStats();
     EXPECT_TRUE(run.stats.isEnd);
-    EXPECT_TRUE(run.stats.gameOverRequested);
     EXPECT_FLOAT_EQ(run.stats.healthStats, 0);
     EXPECT_EQ(health.text, "0");
     EXPECT_EQ(ratio.text, "0/" + std::to_string(static_cast<int>(run.stats.healthMaxStats)));
@@ -295,7 +294,7 @@ TEST(StatsControlerScreen, DeathShowsZeroOnceAndBlocksTheScreen) {
     // After death the final boss cannot start a victory.
     run.stats.bossDefeatedCounter = 6;
     run.scene.Tick();
-    EXPECT_FALSE(run.stats.victoryRequested);
+    EXPECT_NE(run.stats.gameEndStadium, 2);
 }
 
 TEST(StatsControlerAchievements, CountersFollowTheBestAndTheGained) {
@@ -341,10 +340,10 @@ TEST(StatsControlerTimer, SixthBossStartsTheVictoryOnceUnlessAlreadyAnimated) {
         run.stats.isWinAnimationDone = animated;
         run.stats.bossDefeatedCounter = 5;
         run.scene.Tick();
-        EXPECT_FALSE(run.stats.victoryRequested);
+        EXPECT_EQ(run.stats.gameEndStadium, 0);
         run.stats.bossDefeatedCounter = 6;
         run.scene.Tick();
-        EXPECT_EQ(run.stats.victoryRequested, !animated);
+        EXPECT_EQ(run.stats.gameEndStadium, animated ? 0 : 2);
         EXPECT_EQ(run.stats.isEnd, !animated);
     }
 }

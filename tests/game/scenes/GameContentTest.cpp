@@ -31,6 +31,9 @@ TEST(GameContent, EveryShippedFileLoadsAndAgreesWithTheOthers) {
     EXPECT_FALSE(c->music.tracks.empty());
     EXPECT_EQ(c->texts.acts[2].act, "ACT III");
     EXPECT_EQ(c->texts.enemyLevel, "Lvl ");
+    EXPECT_EQ(c->runEnd.difficulties.size(), 4u);
+    EXPECT_EQ(c->screens.heroNames[26], "Savage Ranger");
+    EXPECT_EQ(c->screens.epitaphs.size(), 5u);
     // Every enemy record says how a victory over it is counted, bosses by their flag.
     int flagged = 0;
     for (const auto& [id, r] : c->enemies.records) {
@@ -104,6 +107,15 @@ TEST_F(SpoiltContent, EachFaultStopsWithOneLineNamingFileRecordAndField) {
          "notices.json: profile: field 'notSaving': needs a text"},
         {"texts.json", [](json& j) { j["acts"].erase(2); },
          "texts.json: field 'acts': expected a list of 3 banners"},
+        {"runend.json", [](json& j) { j["difficulties"][0]["unlocks"] = "mediumDif"; },
+         "runend.json: difficulties[0]: field 'unlocks': \"mediumDif\" is not a key of the "
+         "profile"},
+        {"runend.json", [](json& j) { j["difficulties"][3]["lordElement"] = 4; },
+         "runend.json: difficulties[3]: field 'lordElement': 4 is outside 0 to 3"},
+        {"scores.json", [](json& j) { j["heroNames"].erase(31); },
+         "scores.json: field 'heroNames': expected a list of 32 texts"},
+        {"endscreens.json", [](json& j) { j["texts"]["playAgian"] = "Again"; },
+         "endscreens.json: texts: field 'playAgian': is not a known field"},
         {"tiles.json",
          [](json& j) {
              j["_about"] = "notes are for people";

@@ -19,6 +19,7 @@
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
+#include "game/run/RandomDeadQuoets.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
 #include "game/scenes/GameScene.h"
@@ -407,10 +408,18 @@ TEST_F(RunDriverTest, ATrapCanEndTheRun) {
     control->GoAction();
     Frames(60);
     EXPECT_GT(ProfileStore(HeadlessApp().Store()).readInt("fearlessAch"), fearless);
-    EXPECT_TRUE(stats->gameOverRequested);
-    // The fallen hero does not walk on.
+    EXPECT_TRUE(stats->isEnd);
+    Frames(70);
+    EXPECT_TRUE(Shown(stats->gameOverScreen));
+    // The fallen hero does not walk on: no row, no point for it.
     EXPECT_EQ(control->playerRow, 0);
-    EXPECT_EQ(stats->scoreStats, score);
+    EXPECT_EQ(stats->baseScoreText->text, std::to_string(score));
+    // One of the five epitaphs.
+    const auto* quotes = stats->gameOverScreen->Get<RandomDeadQuoets>();
+    ASSERT_TRUE(quotes);
+    ASSERT_EQ(quotes->deadQuotes.size(), 5u);
+    EXPECT_EQ(quotes->deadQuoteText->text,
+              quotes->deadQuotes[static_cast<std::size_t>(quotes->randomNumber)]);
 }
 
 }  // namespace

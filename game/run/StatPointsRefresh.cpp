@@ -1,0 +1,7 @@
+#include "game/run/StatPointsRefresh.h"
+
+#include "game/run/StatsButtonInactive.h"
+
+void StatPointsRefresh::Update(float) {
+    statsButtonInactive->CheckStatsPoint();
+}
