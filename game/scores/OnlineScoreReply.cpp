@@ -1,0 +1,56 @@
+#include "game/scores/OnlineScoreReply.h"
+
+#include <optional>
+
+#include "game/scores/ReplyText.h"
+
+namespace {
+
+std::vector<std::string_view> Fields(std::string_view row) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= row.size(); ++i) {
+        if (i == row.size() || row[i] == ';') {
+            out.push_back(row.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+std::optional<OnlineScoreRow> ReadRow(std::string_view element) {
+    const auto f = Fields(element);
+    if (f.size() < 4) return std::nullopt;
+    OnlineScoreRow row;
+    row.hero = ReplyText::Int(f[3]);
+    if (row.hero < 0 || row.hero >= OnlineScoreReply::kHeroCodes) return std::nullopt;
+    row.name = ReplyText::ShownName(f[0]);
+    row.score = ReplyText::Int(f[1]);
+    row.time = ReplyText::Float(f[2]);
+    return row;
+}
+
+}  // namespace
+
+std::vector<std::string> OnlineScoreReply::Split(std::string_view body) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= body.size(); ++i) {
+        if (i == body.size() || body[i] == ',') {
+            out.emplace_back(body.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+std::vector<OnlineScoreRow> OnlineScoreReply::Rows(const std::vector<std::string>& split) {
+    std::vector<OnlineScoreRow> rows;
+    for (std::size_t i = 0; i + 1 < split.size() && rows.size() < kMaxRows; ++i) {
+        auto row = ReadRow(split[i]);
+        if (!row) continue;
+        if (rows.empty()) row->name = ReplyText::WithoutSpaces(row->name);
+        rows.push_back(std::move(*row));
+    }
+    return rows;
+}
