@@ -5,11 +5,20 @@
 
 #include "engine/scene/Reflect.h"
 
+#ifndef EMBER_SCORE_SERVER_DEFAULT
+#define EMBER_SCORE_SERVER_DEFAULT ""
+#endif
+
 namespace ember {
+
+const char* DefaultScoreServer() {
+    return EMBER_SCORE_SERVER_DEFAULT;
+}
 
 const char* CommandLineHelp() {
     return "usage: emberline [--headless] [--profile FILE] [--seed N] [--scene NAME]\n"
-           "                 [--script FILE|-] [--size WxH] [--contact-sheet FILE.png] [--help]\n"
+           "                 [--script FILE|-] [--size WxH] [--contact-sheet FILE.png]\n"
+           "                 [--score-server URL] [--help]\n"
            "  --headless        no window and no sound device; 1/60 s per frame, as fast as it "
            "runs\n"
            "  --profile FILE    the profile database to use (default: the user's folder)\n"
@@ -17,7 +26,10 @@ const char* CommandLineHelp() {
            "  --scene NAME      the first scene (default MainMenu)\n"
            "  --script FILE     run console commands from FILE (- for standard input)\n"
            "  --size WxH        window and screenshot size (default 540x960)\n"
-           "  --contact-sheet F draw every picture with its name into F and exit\n";
+           "  --contact-sheet F draw every picture with its name into F and exit\n"
+           "  --score-server U  base address of the score server (https, or http to this\n"
+           "                    machine); \"\" plays offline (built with "
+           "\"" EMBER_SCORE_SERVER_DEFAULT "\")\n";
 }
 
 AppConfig ParseCommandLine(int argc, char** argv) {
@@ -43,6 +55,8 @@ AppConfig ParseCommandLine(int argc, char** argv) {
             c.script = value("a file");
         } else if (a == "--contact-sheet") {
             c.contactSheet = value("a PNG file");
+        } else if (a == "--score-server") {
+            c.scoreServer = value("an address (or \"\" to play offline)");
         } else if (a == "--seed") {
             int64_t n = 0;
             std::string v = value("a number");

@@ -64,10 +64,14 @@ void Dropdown::Open() {
         l.GetNode().size = row->size;
         if (!b.interactable) row->color = Color::Rgb(150, 150, 150, 200);
     }
+    if (onOpen) onOpen();
 }
 
 void Dropdown::Close() {
-    if (Node* list = GetNode().Find("options")) list->Destroy();
+    Node* list = GetNode().Find("options");
+    if (!list || list->IsDestroyed()) return;
+    list->Destroy();
+    if (onClose) onClose();
 }
 
 void Dropdown::Choose(int index) {

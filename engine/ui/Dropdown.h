@@ -22,6 +22,8 @@ class Dropdown : public Behaviour, public PointerTarget {
     std::string boxPicture, listPicture, rowPicture, selectedRowPicture;
     std::function<bool(int)> choosable;
     std::function<void(int)> onValueChanged;
+    // When its list opens, and when an open list closes (chosen or dismissed).
+    std::function<void()> onOpen, onClose;
 
     bool IsOpen() const;
     void Open();
