@@ -2,7 +2,7 @@
 // The services a game object needs, made once when the game starts and wired by the scene
 // builders like any other reference: the profile, the seeded source of the game's draws,
 // asking for another screen, (for the screens' own objects) the app itself, the content, and the
-// platform's advertising and review services.
+// platform's advertising and review services, and the network (the score server).
 #include <functional>
 #include <string>
 
@@ -12,6 +12,7 @@ class AdService;
 class ReviewService;
 namespace ember {
 class App;
+class HttpService;
 class Random;
 }  // namespace ember
 
@@ -29,4 +30,7 @@ struct GameContext {
     // show a video and never ask for a review). The run core does not use them.
     AdService* ads = nullptr;
     ReviewService* review = nullptr;
+    // Requests to the score server; it outlives every screen, so an upload started on one screen
+    // finishes on the next.
+    ember::HttpService* net = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "engine/console/Console.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Random.h"
+#include "engine/net/HttpService.h"
 #include "game/ads/DesktopAdService.h"
 #include "game/ads/DesktopReviewService.h"
 #include "game/ads/ScriptedAdService.h"
@@ -39,6 +40,8 @@ using namespace ember;
 namespace {
 std::unique_ptr<ProfileStore> gProfile;
 std::unique_ptr<const GameContent> gContent;
+// The score server's requests: made with the profile, stepped at the end of every frame.
+std::unique_ptr<HttpService> gNet;
 // What the screens' objects are given: filled in once the app has opened the profile.
 GameContext gContext;
 // A desktop has neither an advertising nor a review service: in a window the stand-ins that never
@@ -117,9 +120,14 @@ void GameSetup::Install(App& app) {
         gContext.ads = headless ? static_cast<AdService*>(&gScriptedAds) : &gDesktopAds;
         gContext.review =
             headless ? static_cast<ReviewService*>(&gScriptedReview) : &gDesktopReview;
+        gNet = std::make_unique<HttpService>(app.Config().scoreServer);
+        gContext.net = gNet.get();
         Audio::soundVolumeProvider = [] { return gProfile->readFloat(kSoundVolume); };
     };
     app.onFrameEnd.push_back([](float dt) { Audio::Advance(dt); });
+    app.onFrameEnd.push_back([](float) {
+        if (gNet) gNet->Step();
+    });
     AddServiceCommands();
     app.onShutdown = [] {
         gScriptedAds = {};
@@ -127,6 +135,7 @@ void GameSetup::Install(App& app) {
         Audio::Shutdown();
         Audio::soundVolumeProvider = nullptr;
         gContext = {};
+        gNet.reset();
         gProfile.reset();
         gContent.reset();
     };
