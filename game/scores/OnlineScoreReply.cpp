@@ -6,12 +6,13 @@
 
 namespace {
 
-std::vector<std::string_view> Fields(std::string_view row) {
+// The pieces between the separators; n separators give n + 1 pieces.
+std::vector<std::string_view> Pieces(std::string_view text, char separator) {
     std::vector<std::string_view> out;
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= row.size(); ++i) {
-        if (i == row.size() || row[i] == ';') {
-            out.push_back(row.substr(start, i - start));
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == separator) {
+            out.push_back(text.substr(start, i - start));
             start = i + 1;
         }
     }
@@ -19,7 +20,7 @@ std::vector<std::string_view> Fields(std::string_view row) {
 }
 
 std::optional<OnlineScoreRow> ReadRow(std::string_view element) {
-    const auto f = Fields(element);
+    const auto f = Pieces(element, ';');
     if (f.size() < 4) return std::nullopt;
     OnlineScoreRow row;
     row.hero = ReplyText::Int(f[3]);
@@ -33,15 +34,8 @@ std::optional<OnlineScoreRow> ReadRow(std::string_view element) {
 }  // namespace
 
 std::vector<std::string> OnlineScoreReply::Split(std::string_view body) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= body.size(); ++i) {
-        if (i == body.size() || body[i] == ',') {
-            out.emplace_back(body.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return out;
+    const auto pieces = Pieces(body, ',');
+    return {pieces.begin(), pieces.end()};
 }
 
 std::vector<OnlineScoreRow> OnlineScoreReply::Rows(const std::vector<std::string>& split) {
