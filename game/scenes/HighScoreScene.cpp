@@ -9,6 +9,7 @@
 #include "game/run/GameContext.h"
 #include "game/run/GameOverButtons.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/HighScoreOnline.h"
 #include "game/scenes/Ui.h"
 #include "game/scores/HScoreHandler.h"
 #include "game/scores/HighScoreItemPrefab.h"
@@ -70,8 +71,9 @@ void HighScoreScene::Build(Scene& scene, GameContext& context) {
     hall.bold = true;
     hall.GetNode().anchor = Anchor::Top;
     const float listHeight = kRowSpacing * static_cast<float>(Highscores::kMaxRows);
+    Node* offline = Ui::Box(&root, "offlineScore", {0, 0}, {0, 0});
     Node* list =
-        Ui::Box(&root, "localList", {0, kListTop - listHeight / 2}, {kRowSize.x, listHeight});
+        Ui::Box(offline, "localList", {0, kListTop - listHeight / 2}, {kRowSize.x, listHeight});
     list->anchor = Anchor::Top;
     Node* manager = Ui::Box(&root, "HighScoreManager", {0, 0}, {0, 0});
     auto& script = manager->Add<HighScoreScript>();
@@ -87,16 +89,29 @@ void HighScoreScene::Build(Scene& scene, GameContext& context) {
     notice.wrap = true;
     none->SetActive(false);
     script.noResultsObject = none;
+    script.offlineScore = offline;
+    script.highScoreTitle = &hall;
+    script.clickAudio = Ui::Sound(manager, "hallClickAudio", "click");
+    HighScoreOnline::Build(root, script, context, t);
     manager->Add<HScoreHandler>().highScoreScript = &script;
     auto& leave = manager->Add<GameOverButtons>();
     leave.context = &context;
     leave.clickAudio = Ui::Sound(manager, "clickAudio", "click");
-    auto& back = Ui::PushButton(&root, "backButton", t.back, {-230, -850}, {400, 130},
+    auto& back = Ui::PushButton(&root, "backButton", t.back, {-350, -850}, {320, 130},
                                 "ui.button.grey", [&leave] { leave.MainMenuClick(); });
     back.shortcut = "back";
     back.GetNode().anchor = Anchor::Bottom;
-    auto& play = Ui::PushButton(&root, "playButton", t.play, {230, -850}, {400, 130},
+    auto& play = Ui::PushButton(&root, "playButton", t.play, {350, -850}, {320, 130},
                                 "ui.button.green", [&leave] { leave.PlayAgainClick(); });
     play.shortcut = "action";
     play.GetNode().anchor = Anchor::Bottom;
+    // One hall button shows at a time, between the other two.
+    auto& toOnline = Ui::PushButton(&root, "onlineButton", t.toOnline, {0, -850}, {320, 130},
+                                    "ui.button.blue", [&script] { script.ShowOnline(); });
+    auto& toLocal = Ui::PushButton(&root, "offlineButton", t.toLocal, {0, -850}, {320, 130},
+                                   "ui.button.blue", [&script] { script.ShowOffline(); });
+    for (Node* b : {&toOnline.GetNode(), &toLocal.GetNode()}) b->anchor = Anchor::Bottom;
+    toLocal.GetNode().SetActive(false);
+    script.onlineButton = &toOnline.GetNode();
+    script.offlineButton = &toLocal.GetNode();
 }

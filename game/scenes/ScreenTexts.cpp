@@ -32,8 +32,21 @@ const RecordField<E> kEnd[] = {
     {"scores", &E::scores},
 };
 const RecordField<H> kHall[] = {
-    {"title", &H::title}, {"localHall", &H::localHall}, {"noResults", &H::noResults},
-    {"back", &H::back},   {"play", &H::play},           {"openHall", &H::openHall},
+    {"title", &H::title},
+    {"localHall", &H::localHall},
+    {"noResults", &H::noResults},
+    {"back", &H::back},
+    {"play", &H::play},
+    {"openHall", &H::openHall},
+    {"onlineHall", &H::onlineHall},
+    {"toOnline", &H::toOnline},
+    {"toLocal", &H::toLocal},
+    {"allTime", &H::allTime},
+    {"week", &H::week},
+    {"day", &H::day},
+    {"heroes", &H::heroes},
+    {"champion", &H::champion},
+    {"disconnect", &H::disconnect},
 };
 const RecordField<S> kStats[] = {
     {"title", &S::title},

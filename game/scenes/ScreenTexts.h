@@ -12,6 +12,9 @@ struct EndScreenTexts {
 
 struct HallTexts {
     std::string title, localHall, noResults, back, play, openHall;
+    // The Online Hall: its title, the hall buttons, the table menu's four options, the champion
+    // banner's caption and the name it shows when no champion was ever received.
+    std::string onlineHall, toOnline, toLocal, allTime, week, day, heroes, champion, disconnect;
 };
 
 struct StatsPanelTexts {

@@ -21,10 +21,8 @@ void HighScoreScript::SaveHighScore(int32_t character, int32_t score, float time
     table.Add(row);
     profile.writeString(kScoreTable, table.Write());
     row.score = std::max(score, 0);
-    StartUpload(row, expCol);
+    UploadScore(row.character, row.score, row.time, row.isWin, expCol);
 }
-
-void HighScoreScript::StartUpload(const ScoreClass&, int32_t) {}
 
 void HighScoreScript::ShowHighScore() {
     const ProfileStore& profile = *context->profile;
@@ -32,36 +30,45 @@ void HighScoreScript::ShowHighScore() {
                                  ? Highscores::Parse(profile.readString(kScoreTable))
                                  : Highscores{};
     // A table with no readable row is shown as no table at all.
-    const bool empty = table.highScoreEntryList.empty();
-    if (noResultsObject) noResultsObject->SetActive(empty);
-    for (const ScoreClass& row : table.highScoreEntryList) ShowRow(row);
+    if (noResultsObject) noResultsObject->SetActive(table.highScoreEntryList.empty());
+    for (const ScoreClass& row : table.highScoreEntryList) {
+        const auto code = static_cast<std::size_t>(row.character);
+        AddRow(parentObject, rank, code < heroesName.size() ? heroesName[code] : std::string(),
+               row.score, row.character);
+        rank += 1;
+    }
 }
 
-void HighScoreScript::ShowRow(const ScoreClass& row) {
+bool HighScoreScript::LocalTableEmpty() const {
+    const ProfileStore& profile = *context->profile;
+    // A table with no readable row is shown as no table at all.
+    return !profile.contains(kScoreTable) ||
+           Highscores::Parse(profile.readString(kScoreTable)).highScoreEntryList.empty();
+}
+
+void HighScoreScript::AddRow(ember::Node* list, int32_t place, const std::string& name,
+                             int32_t score, int32_t hero) {
     ember::Scene* scene = GetScene();
-    if (!scene || !prefabItemBlank || !parentObject) return;
-    ember::Node* shown = scene->Instantiate(*prefabItemBlank, parentObject);
-    shown->position = {0,
-                       parentObject->size.y / 2 - rowSpacing * (static_cast<float>(rank) - 0.5f)};
+    if (!scene || !prefabItemBlank || !list) return;
+    ember::Node* shown = scene->Instantiate(*prefabItemBlank, list);
+    shown->position = {0, list->size.y / 2 - rowSpacing * (static_cast<float>(place) - 0.5f)};
     auto* item = shown->Get<HighScoreItemPrefab>();
-    const std::string* place = rank == 1   ? &goldPlace
-                               : rank == 2 ? &silverPlace
-                               : rank == 3 ? &bronzePlace
-                                           : nullptr;
-    if (place) {
-        if (auto* background = shown->Get<ember::Image>()) background->picture = *place;
+    const std::string* background = place == 1   ? &goldPlace
+                                    : place == 2 ? &silverPlace
+                                    : place == 3 ? &bronzePlace
+                                                 : nullptr;
+    if (background) {
+        if (auto* image = shown->Get<ember::Image>()) image->picture = *background;
         if (item && item->numberObject) item->numberObject->SetActive(false);
         if (item && item->characterText) item->characterText->textColor = placeInk;
         if (item && item->scoreText) item->scoreText->textColor = placeInk;
     }
-    const auto code = static_cast<std::size_t>(row.character);
+    const auto code = static_cast<std::size_t>(hero);
     if (item) {
-        if (item->scoreText) item->scoreText->text = std::to_string(row.score);
-        if (item->characterText && code < heroesName.size())
-            item->characterText->text = heroesName[code];
-        if (item->numberText) item->numberText->text = std::to_string(rank) + ".";
+        if (item->scoreText) item->scoreText->text = std::to_string(score);
+        if (item->characterText) item->characterText->text = name;
+        if (item->numberText) item->numberText->text = std::to_string(place) + ".";
         if (item->characterImage && code < heroeSprites.size())
             item->characterImage->picture = heroeSprites[code];
     }
-    rank += 1;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/HttpService.h"
+
 #include "tests/game/TestSupport.h"
 
 #include <string>
@@ -101,6 +103,8 @@ TEST(Highscores, ADamagedTextOrBadRowsNeverThrowAndTheGoodRowsStay) {
 
 TEST(HighScoreScript, SaveAddsTheRunToTheStoredTableAndKeepsItsGoodRows) {
     ScratchProfile p;
+    ember::HttpService offline("");  // the upload fails at once
+    p.context.net = &offline;
     HighScoreScript script;
     script.context = &p.context;
     script.SaveHighScore(9, -35, 100.0f, 0, 4);
