@@ -13,7 +13,7 @@ void Dropdown::Awake() {
     Node* cap = n.Find("caption");
     if (!cap) {
         cap = n.AddChild("caption");
-        cap->Add<Label>("", fontSize);
+        cap->Add<Label>("", fontSize).textColor = textColor;
     }
     cap->size = n.size;
     SyncCaption();
@@ -61,6 +61,7 @@ void Dropdown::Open() {
         b.interactable = !choosable || choosable(index);
         b.onPress = [this, index] { Choose(index); };
         auto& l = row->AddChild("label")->Add<Label>(options[i], fontSize);
+        l.textColor = textColor;
         l.GetNode().size = row->size;
         if (!b.interactable) row->color = Color::Rgb(150, 150, 150, 200);
     }

@@ -19,6 +19,7 @@ class Dropdown : public Behaviour, public PointerTarget {
     bool interactable = true;
     float rowHeight = 110;
     float fontSize = 46;
+    Color textColor;  // of the caption and the list's rows
     std::string boxPicture, listPicture, rowPicture, selectedRowPicture;
     std::function<bool(int)> choosable;
     std::function<void(int)> onValueChanged;

@@ -37,6 +37,7 @@ Dropdown& Menu(Node* parent, const std::string& name, float x, std::vector<std::
     d.listPicture = "ui.dropdown.list";
     d.rowPicture = "ui.dropdown.item";
     d.selectedRowPicture = "ui.dropdown.item.selected";
+    d.textColor = Color::Rgb(60, 40, 30);  // dark ink on the light boxes
     return d;
 }
 
