@@ -26,11 +26,10 @@ const RecordField<HS> kHeroSelectionFields[] = {
 const RecordField<HeroSpellText> kSpellFields[] = {{"name", &HeroSpellText::name},
                                                    {"description", &HeroSpellText::description}};
 using SH = MetaContent::Shop;
-const RecordField<SH> kShopFields[] = {{"title", &SH::title},
-                                       {"back", &SH::back},
-                                       {"collection", &SH::collection},
-                                       {"bought", &SH::bought},
-                                       {"restockPrice", &SH::restockPrice, 1, kMostDiamonds}};
+const RecordField<SH> kShopFields[] = {
+    {"title", &SH::title},           {"back", &SH::back},
+    {"collection", &SH::collection}, {"bought", &SH::bought},
+    {"restock", &SH::restock},       {"restockPrice", &SH::restockPrice, 1, kMostDiamonds}};
 const RecordField<UpgradeOffer> kUpgradeFields[] = {
     {"key", &UpgradeOffer::key},
     {"name", &UpgradeOffer::name},

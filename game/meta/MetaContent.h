@@ -29,6 +29,8 @@ struct MetaContent {
     } heroSelection;
     struct Shop {
         std::string title, back, collection, bought;
+        // The run shop's restock button.
+        std::string restock;
         std::vector<std::string> sections;
         std::vector<UpgradeOffer> upgrades;
         int32_t restockPrice = 5;

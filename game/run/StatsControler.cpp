@@ -23,6 +23,7 @@
 #include "game/run/GameContext.h"
 #include "game/run/HeroTable.h"
 #include "game/run/RunQuestLog.h"
+#include "game/run/RunShopRestock.h"
 #include "game/run/WiredObjects.h"
 
 namespace {
@@ -183,17 +184,19 @@ void StatsControler::UpdateAllStats() {
 }
 
 // The first update after the second and after the fourth boss opens the next act: the banner
-// names it, and the quest log remembers it so it happens once. Drawing the act's quest and the
-// shop restock come with the quest log and the diamond shop.
+// names it, the quest log remembers it so it happens once, and the shop may be restocked for
+// diamonds once more. Drawing the act's quest comes with the quest log's quests.
 void StatsControler::AnnounceActs() {
     if (!questLogScript) return;
     if (bossDefeatedCounter > 1 && !questLogScript->ActBegun(2)) {
         if (actTextScript) Announce(*actTextScript, 1);
         questLogScript->BeginAct(2);
+        if (diamondShopRestock) diamondShopRestock->RestockReset();
     }
     if (bossDefeatedCounter > 3 && !questLogScript->ActBegun(3)) {
         if (actTextScript) Announce(*actTextScript, 2);
         questLogScript->BeginAct(3);
+        if (diamondShopRestock) diamondShopRestock->RestockReset();
     }
 }
 

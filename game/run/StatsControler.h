@@ -29,7 +29,7 @@ class DisplayDamage;
 class Inventory;
 class Equipment;
 class CombatManager;
-class DiamondShopRestock;
+class RunShopRestock;
 class HighScoreSaver;
 class ActTextScript;
 
@@ -154,7 +154,7 @@ class StatsControler : public ember::Behaviour {
     Inventory* inventory = nullptr;
     Equipment* equipment = nullptr;
     CombatManager* combatManager = nullptr;
-    DiamondShopRestock* diamondShopRestock = nullptr;
+    RunShopRestock* diamondShopRestock = nullptr;
     HighScoreSaver* highScoreScript = nullptr;
     ActTextScript* actTextScript = nullptr;
 

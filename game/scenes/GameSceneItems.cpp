@@ -26,6 +26,7 @@
 #include "game/run/StatsControler.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneLayout.h"
+#include "game/scenes/ShopRestockButton.h"
 #include "game/scenes/Ui.h"
 
 using namespace ember;
@@ -253,6 +254,7 @@ void GameSceneItems::Build(Scene& scene, StatsControler& stats) {
             tmpl->Get<ItemPrefabScript>()->FindDetailView(scene);
     PlaceFirstWeapons(scene, c, stats, equipment);
     BuildTrade(scene, stats);
+    ShopRestockButton::Build(scene, stats);
     BuildDropAreas(scene);
 }
 
