@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/combat/CombatManager.h"
 #include "game/run/WiredObjects.h"
 
@@ -59,4 +60,12 @@ void DisplayDamage::Restart(bool withHeal) {
     if (withHeal) currentPositionHeal = kHealStart;
     alphaNumber = kFadeStart;
     alphaNumberEnemy = kFadeStart;
+}
+
+void DisplayDamage::ShowTrapHit(int32_t damage) {
+    isTrap = true;
+    Show(damageReciveBox, true);
+    if (damageReciveText) damageReciveText->text = std::to_string(damage);
+    currentPositionRecive = kReciveStart;
+    alphaNumberEnemy = 1;
 }

@@ -3,6 +3,7 @@
 // received sinking over the hero, and a heal rising slowly. When the dealt and the received
 // numbers have both faded, the turn's effects are over and the combat manager is told.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -31,6 +32,9 @@ class DisplayDamage : public ember::Behaviour {
     void Update(float dt) override;
     // A combat action's restart of the numbers; the spells move the heal box too.
     void Restart(bool withHeal);
+    // Damage taken outside a fight (a trap, a book): the received box rises from the hero with
+    // the number on it.
+    void ShowTrapHit(int32_t damage);
 
     CombatManager* combatManager = nullptr;
     ember::Node* damageDealtBox = nullptr;

@@ -29,15 +29,15 @@ class CombatManager;
 class ShopButton;
 class ShopGenerateItems;
 class MerchantGenerateItem;
-class BookScript;
-class SacrificalRitualScript;
+class BookPanel;
+class RitualPanel;
 class UseItem;
 
 struct GameContext;
 class GameControl : public ember::Behaviour {
   public:
-    // The book and well panels are not built yet; the active tile is set in play.
-    EMBER_UNWIRED_AT_START("bookPanel", "wellPanel", "activeTileObject")
+    // The active tile is set in play, as is the item a well's draw offers.
+    EMBER_UNWIRED_AT_START("activeTileObject", "offeredItem")
     EMBER_FIELDS(GameControl, context, playerPosition, playerRow, upAnimPlay, newGridPosition,
                  newBackgroundPosition, buttonTimer, playerInCombat, playerInItemView,
                  playerReciveGolds, itemTypeInt, goldItemTypeInt, isPlayerInShop, activeTileObject,
@@ -45,7 +45,8 @@ class GameControl : public ember::Behaviour {
                  ItemApproveButton, inventoryisFullText, leftActive, rightActive, leftInactive,
                  rightInactive, enemyLevelGui, enemyLevel, bookPanel, wellPanel, shopButton,
                  shopGenerateItems, merchantGenerateItem, useItem, moveInventory, moveEquipment,
-                 moveViewer, parentShop, parentInventory)
+                 moveViewer, parentShop, parentInventory, offeredItem, bookScript,
+                 sacrificalRitualScript)
     GameContext* context = nullptr;
 
     int32_t playerPosition = 7;
@@ -62,6 +63,8 @@ class GameControl : public ember::Behaviour {
     bool isPlayerInShop = false;
     ember::Node* activeTileObject = nullptr;
     int32_t startingPoint = 7;
+    // An item template that the next take press puts into the bag: what a well drew.
+    const ember::Node* offeredItem = nullptr;
 
     // References fixed when the scene is built; those of later subsystems may be null, and the
     // run walks past what they would have handled.
@@ -73,8 +76,8 @@ class GameControl : public ember::Behaviour {
     ShopButton* shopButton = nullptr;
     ShopGenerateItems* shopGenerateItems = nullptr;
     MerchantGenerateItem* merchantGenerateItem = nullptr;
-    BookScript* bookScript = nullptr;
-    SacrificalRitualScript* sacrificalRitualScript = nullptr;
+    BookPanel* bookScript = nullptr;
+    RitualPanel* sacrificalRitualScript = nullptr;
     UseItem* useItem = nullptr;
 
     // Screen elements.
@@ -146,6 +149,9 @@ class GameControl : public ember::Behaviour {
     ember::Routine ChooseCombatType();
     ember::Routine ItemTypeWait();
     ember::Routine SmokeWait();
+    // A well: the ritual walks the hero on when it closes the panel; a draw puts its outcome in
+    // the cell, which the hero then takes (one press) or fights at once.
+    ember::Routine WellWait();
 
     // The tile object of a cell, or null outside the map.
     ember::Node* TileAt(int32_t x, int32_t y) const;
@@ -156,12 +162,18 @@ class GameControl : public ember::Behaviour {
     // Which of a smoke's ten contents (the draw 0 to 9) are enemies, announced by the enemy sound.
     static constexpr bool IsSmokeEnemy(int32_t draw) { return draw == 3 || draw >= 6; }
     static constexpr int32_t kSmokeContents = 10;
+    // The faced cell's pictures (an empty shadow clears it; null leaves it) and its tile object,
+    // which then refers to the template itself.
+    void SetGround(const std::string& ground, const std::string* shadow);
+    void ReplaceTileObject(ember::Node* tmpl);
 
   private:
     void Side(int32_t dir);
     void Cue(const char* cue);
     void StepForward();
     bool HeroFallen() const;
+    void WalkOnAfterOffer();
+    void ResolveTile(ember::Node* tile);
     void Advance();
     void ActOnTile(SingleTileProperties& t);
     void Offer(const std::string& ground, int32_t shadowIndex);
@@ -171,8 +183,6 @@ class GameControl : public ember::Behaviour {
     void Smoke();
     void OpenShop();
     void OpenMerchant(const std::string& tileName);
-    void SetGround(const std::string& ground, const std::string* shadow);
-    void ReplaceTileObject(ember::Node* tmpl);
     void BeginFight(ember::Node* enemyTile);
     void Move(float dt);
     std::string ItemPicture(const std::vector<std::string>& tiles, int32_t index) const;

@@ -14,9 +14,11 @@
 #include "game/items/ShopButton.h"
 #include "game/items/ShopGenerateItems.h"
 #include "game/profile/ProfileStore.h"
+#include "game/run/BookPanel.h"
 #include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
+#include "game/run/RitualPanel.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
 #include "game/run/TileNames.h"
@@ -70,7 +72,7 @@ std::string GameControl::ItemPicture(const std::vector<std::string>& tiles, int3
 }
 
 void GameControl::ActOnTile(SingleTileProperties& t) {
-    // Rows whose other side is not wired yet (book, well) walk on.
+    // Every row kind has its panel or its walk.
     bool items = inventory != nullptr;
     if ((t.isGoldenChestOpen || t.isIronChest) && t.isMimicSpawning) {
         const Node* const* mimic = At(enemySpawningObject, 4);
@@ -95,7 +97,24 @@ void GameControl::ActOnTile(SingleTileProperties& t) {
     }
     if (t.tileName == kShopTile) return OpenShop();
     if (t.tileName == kMerchantTile || t.tileName == kGrocerTile) return OpenMerchant(t.tileName);
-    if (t.isTome || t.isLuckyWell) return StepForward();  // the book and well panels come later
+    if (t.isTome) {
+        Show(bookPanel, true);
+        playerInItemView = false;
+        bookScript->InvokeBookUI(t.bookType);
+        HideMoveArrows();
+        StartRoutine(ItemTypeWait());
+        return;
+    }
+    if (t.isLuckyWell) {
+        Play(clickAudio);
+        Show(wellPanel, true);
+        sacrificalRitualScript->GenerateRitual();
+        playerInItemView = false;
+        // A draw writes at the hero's column, so he must not step aside meanwhile.
+        HideMoveArrows();
+        StartRoutine(WellWait());
+        return;
+    }
     if (t.tileName == kSmokeTile) return Smoke();
     if (t.isObjectGrave) {
         AddToProfile(*context->profile, kGraveAch, 1);
@@ -138,8 +157,12 @@ void GameControl::SetGround(const std::string& ground, const std::string* shadow
     if (Tilemap* g = tileMap ? tileMap : mapRender->gameTileMap)
         g->SetCell(mapRender->groundLayer, playerPosition, playerRow, ground);
     if (!shadow) return;
-    if (Tilemap* s = shadowTileMap ? shadowTileMap : mapRender->shadowTileMap)
-        s->SetCell(mapRender->shadowLayer, playerPosition, playerRow, *shadow);
+    if (Tilemap* s = shadowTileMap ? shadowTileMap : mapRender->shadowTileMap) {
+        if (shadow->empty())
+            s->ClearCell(mapRender->shadowLayer, playerPosition, playerRow);
+        else
+            s->SetCell(mapRender->shadowLayer, playerPosition, playerRow, *shadow);
+    }
 }
 
 void GameControl::ReplaceTileObject(Node* tmpl) {
@@ -250,16 +273,19 @@ void GameControl::Advance() {
     }
 }
 
+void GameControl::ResolveTile(Node* tile) {
+    auto* rec = tile ? tile->Get<SingleTileProperties>() : nullptr;
+    if (!rec) return;
+    rec->statsControler = statsControler;
+    rec->gameControl = this;
+    rec->inventory = inventory;
+    if (statsControler) rec->displayDamage = statsControler->displayDamage;
+    rec->TileResolve();
+}
+
 void GameControl::ResolveAction() {
     Node* tile = activeTileObject;
-    auto* rec = tile ? tile->Get<SingleTileProperties>() : nullptr;
-    if (rec) {
-        rec->statsControler = statsControler;
-        rec->gameControl = this;
-        rec->inventory = inventory;
-        if (statsControler) rec->displayDamage = statsControler->displayDamage;
-        rec->TileResolve();
-    }
+    ResolveTile(tile);
     if (StatsControler* s = statsControler) {
         bool either = s->potionIsArmor || s->potionIsMagic;
         if (s->potionIsArmor && s->potionResistTimer <= 0) {
@@ -293,7 +319,10 @@ void GameControl::BeginFight(Node* enemyTile) {
 void GameControl::ItemApproveClick() {
     // The offered item goes into the first free slot; with none it is lost.
     auto* a = activeTileObject ? activeTileObject->Get<SingleTileProperties>() : nullptr;
-    if (a && inventory) {
+    if (offeredItem) {
+        if (inventory && inventory->AddItem(*offeredItem)) Play(pickUpAudio);
+        offeredItem = nullptr;
+    } else if (a && inventory) {
         Inventory& inv = *inventory;
         const std::vector<const Node*>* list = nullptr;
         int32_t index = a->randomItem;
@@ -351,7 +380,12 @@ Routine GameControl::ChooseCombatType() {
 
 Routine GameControl::ItemTypeWait() {
     co_await WaitUntil([this] { return playerInItemView; });
-    if (HeroFallen()) co_return;
+    WalkOnAfterOffer();
+}
+
+void GameControl::WalkOnAfterOffer() {
+    // A panel's outcome may have killed the hero: the dead do not walk on or score.
+    if (HeroFallen()) return;
     buttonTimer = 60;
     if (statsControler) statsControler->scoreStats += 1;
     Cue("GoGo");
@@ -364,6 +398,29 @@ Routine GameControl::ItemTypeWait() {
         statsControler->UpdateAllStats();
     }
     Advance();
+}
+
+Routine GameControl::WellWait() {
+    Node* well = activeTileObject;
+    auto drawn = [this, well] { return TileAt(playerPosition, playerRow) != well; };
+    co_await WaitUntil([this, drawn] { return playerInItemView || drawn(); });
+    if (drawn()) {
+        activeTileObject = TileAt(playerPosition, playerRow);
+        if (IsEnemy(activeTileObject)) {
+            offeredItem = nullptr;
+            playerInItemView = true;
+            playerInCombat = false;
+            Play(combatStartAudio);
+            BeginFight(activeTileObject);
+            StartRoutine(ChooseCombatType());
+            co_return;
+        }
+        // The take press hands over what was drawn: an item, or the tile's own rewards.
+        co_await WaitUntil([this] { return playerInItemView; });
+        ResolveTile(activeTileObject);
+        if (statsControler) statsControler->UpdateAllStats();
+    }
+    WalkOnAfterOffer();
 }
 
 Routine GameControl::SmokeWait() {

@@ -9,7 +9,7 @@
 
 class StatsControler;
 class GameControl;
-class ShrineVisualization;
+class ShrineDisplay;
 class Inventory;
 class DisplayDamage;
 
@@ -33,7 +33,7 @@ class SingleTileProperties : public ember::Behaviour {
 
     StatsControler* statsControler = nullptr;
     GameControl* gameControl = nullptr;
-    ShrineVisualization* shrineVisualization = nullptr;
+    ShrineDisplay* shrineVisualization = nullptr;
     Inventory* inventory = nullptr;
     ember::Node* goldenKeyObject = nullptr;
     std::string tileName;
@@ -81,6 +81,5 @@ class SingleTileProperties : public ember::Behaviour {
 
   private:
     void RollItems(ember::Random& random);
-    void ShrineTaken(bool firstBlessing);
     void Trap(StatsControler& s);
 };

@@ -3,12 +3,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Label.h"
 #include "game/combat/DisplayDamage.h"
 #include "game/items/Inventory.h"
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
+#include "game/run/ShrineDisplay.h"
 #include "game/run/SingleTileProperties.h"
 #include "game/run/StatsControler.h"
 #include "game/run/TileNames.h"
@@ -44,6 +44,7 @@ void SingleTileProperties::TileResolve() {
     if (Node* gm = scene ? scene->Find("GameManager") : nullptr) {
         if (auto* sc = gm->Get<StatsControler>()) statsControler = sc;
         if (auto* gc = gm->Get<GameControl>()) gameControl = gc;
+        if (auto* sv = gm->Get<ShrineDisplay>()) shrineVisualization = sv;
     }
     if (Node* im = scene ? scene->Find("InventoryManager") : nullptr)
         if (auto* inv = im->Get<Inventory>()) inventory = inv;
@@ -76,8 +77,9 @@ void SingleTileProperties::TileResolve() {
         s.shrineVisited += 1;
         if (shrineType != s.activeShrine) {
             profile.WriteListElement(kShrineAch, shrineType - 1, 1);
-            ShrineTaken(s.activeShrine == 0);
+            bool first = s.activeShrine == 0;
             Bless(s, *this);
+            if (shrineVisualization) shrineVisualization->BlessingTaken(first);
         }
     }
     if (isObjectTrap) Trap(s);
@@ -107,23 +109,11 @@ void SingleTileProperties::RollItems(ember::Random& random) {
     }
 }
 
-void SingleTileProperties::ShrineTaken(bool firstBlessing) {
-    // The shrine badge (its sound and the sliding buttons) belongs to the shrine display.
-    (void)firstBlessing;
-}
-
 void SingleTileProperties::Trap(StatsControler& s) {
     int32_t d = s.context->random->Range(trapDamage + 1, trapDamage + 5);
     s.context->profile->AddInt(kFearlessAch, d);
     s.healthStats -= static_cast<float>(d);
     lastTrapDamage = d;
-    if (DisplayDamage* dd = displayDamage) {
-        // The received box rises from the hero with the trap's damage on it.
-        dd->isTrap = true;
-        if (dd->damageReciveBox) dd->damageReciveBox->SetActive(true);
-        if (dd->damageReciveText) dd->damageReciveText->text = std::to_string(d);
-        dd->currentPositionRecive = DisplayDamage::kReciveStart;
-        dd->alphaNumberEnemy = 1;
-    }
+    if (displayDamage) displayDamage->ShowTrapHit(d);
     if (gameControl) Play(gameControl->attackAudio);
 }

@@ -10,6 +10,7 @@
 #include "engine/audio/SoundBank.h"
 #include "game/combat/EnemyCatalogue.h"
 #include "game/combat/SpellTexts.h"
+#include "game/encounters/EncounterContent.h"
 #include "game/frontend/FrontendTexts.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/meta/MetaContent.h"
@@ -36,11 +37,18 @@ struct GameContent {
     ember::SoundBank sounds;
     ember::MusicBook music;
     MetaContent meta;
+    EncounterContent encounters;
 
     // "forest.wolf", "desert.grave", "boss.astaroth": the stable name of a tile of the catalogue.
     static std::string ContentId(int32_t biome, const TileCatalogue::Record& r);
-    // Biome and code of a content id; false when there is none.
-    bool FindTile(const std::string& id, int32_t& biome, int32_t& code) const;
+    // Biome and code of a content id; false when there is none. The kinds one map code draws
+    // among (shrines and books of code 19 and 27, the grocer of code 26) have ids of their own
+    // in every biome ("forest.shrine-of-vitality", "hell.green-book", "desert.grocer"); for
+    // those `variant` is the kind's index (the grocer's is 1), for the rest -1.
+    bool FindTile(const std::string& id, int32_t& biome, int32_t& code,
+                  int32_t* variant = nullptr) const;
+    // The record an id names: the code's own, or the variant's.
+    const TileCatalogue::Record& TileRecord(int32_t biome, int32_t code, int32_t variant) const;
 };
 
 // Loads every file of contentDir and checks what the files say of each other (the enemies tiles

@@ -6,6 +6,7 @@
 #include "game/combat/AmuletNames.h"
 #include "game/combat/EnemyRoster.h"
 #include "game/run/GameControl.h"
+#include "game/run/MapRender.h"
 #include "game/run/TileNames.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneCombatSpells.h"
@@ -41,7 +42,8 @@ GameContentChecks::Files::Files(const std::string& dir)
       runEnd(dir + "/runend.json"),
       endScreens(dir + "/endscreens.json"),
       scores(dir + "/scores.json"),
-      statsPanel(dir + "/statspanel.json") {}
+      statsPanel(dir + "/statspanel.json"),
+      encounters(dir + "/encounters.json") {}
 
 GameContentChecks::GameContentChecks(const GameContent& content, const Files& files)
     : c_(content), files_(files) {}
@@ -155,6 +157,51 @@ void GameContentChecks::WeaponSpellClasses() const {
         if (!GameSceneCombatSpells::KnowsSpell(classes[id]))
             throw ContentError(files_.items, "", "weaponSpells",
                                Entry(id, classes[id]) + " is no weapon spell of the fight");
+}
+
+void GameContentChecks::WellOutcomes() const {
+    for (std::size_t b = 0; b < c_.encounters.well.size(); ++b) {
+        const EncounterContent::WellDraws& w = c_.encounters.well[b];
+        std::pair<const char*, const std::vector<EncounterContent::WellOutcome>*> lists[] = {
+            {"zeroReward", &w.zeroReward},
+            {"threeReward", &w.threeReward},
+            {"tenReward", &w.tenReward}};
+        for (auto [name, list] : lists)
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                const EncounterContent::WellOutcome& o = (*list)[i];
+                std::string record = "well." + std::string(TileCatalogue::kBiomes[b]) + "." + name +
+                                     "[" + std::to_string(i) + "]";
+                bool enemy = false;
+                if (!o.item.empty()) {
+                    if (!c_.items.Find(o.item))
+                        throw ContentError(files_.encounters, record, "item",
+                                           "no item " + Quoted(o.item));
+                } else {
+                    int32_t tb = 0, code = 0, variant = -1;
+                    if (!c_.FindTile(o.tile, tb, code, &variant) || variant >= 0)
+                        throw ContentError(files_.encounters, record, "tile",
+                                           "no tile " + Quoted(o.tile));
+                    const TileCatalogue::Record& r = c_.TileRecord(tb, code, -1);
+                    const SingleTileProperties& t = r.tile;
+                    enemy = !r.enemy.empty();
+                    bool special = t.isObjectTrap || t.isObjectGrave || t.isObjectDeadCorpse ||
+                                   t.isIronChest || t.isGoldenChest || t.isGoldenKey || t.isTome ||
+                                   t.isLuckyWell || t.shrineType != 0 ||
+                                   t.typeOfTile == SingleTileProperties::kCantGo ||
+                                   code == MapRender::kMerchantCode ||
+                                   code >= MapRender::kShopCode || t.tileName == kSmokeTile;
+                    if (special && !enemy)
+                        throw ContentError(files_.encounters, record, "tile",
+                                           Quoted(o.tile) + " is neither an enemy nor a reward");
+                }
+                bool wantEnemy = std::string_view(name) == "zeroReward" && i > 0;
+                if (enemy != wantEnemy)
+                    throw ContentError(files_.encounters, record, "",
+                                       wantEnemy ? "must be an enemy (the free draw's later "
+                                                   "entries)"
+                                                 : "must not be an enemy");
+            }
+    }
 }
 
 void GameContentChecks::Pictures(const std::set<std::string, std::less<>>& index) const {

@@ -16,7 +16,7 @@ class GameContentChecks {
     struct Files {
         explicit Files(const std::string& dir);
         std::string heroes, tiles, enemies, spawns, items, texts, spells, notices, frontend,
-            credits, sounds, music, meta, runEnd, endScreens, scores, statsPanel;
+            credits, sounds, music, meta, runEnd, endScreens, scores, statsPanel, encounters;
     };
 
     GameContentChecks(const GameContent& content, const Files& files);
@@ -27,6 +27,10 @@ class GameContentChecks {
     void NamedTilesAndItems() const;
     // Every weapon spell id names a spell class the fight has.
     void WeaponSpellClasses() const;
+    // A well's outcomes are tiles or items that exist; a tile is an enemy or a plain reward; the
+    // free draw's first entry alone is no enemy (the item sound announces it), and the paid
+    // draws hold none.
+    void WellOutcomes() const;
     // `pictures` are the names of the built pictures.
     void Pictures(const std::set<std::string, std::less<>>& pictures) const;
 

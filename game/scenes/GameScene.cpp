@@ -24,6 +24,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneCombat.h"
 #include "game/scenes/GameSceneCombatSpells.h"
+#include "game/scenes/GameSceneEncounters.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneItems.h"
 #include "game/scenes/GameSceneLayout.h"
@@ -255,6 +256,7 @@ void GameScene::Build(Scene& scene, GameContext& context) {
             ItemPrefabScript* a = worn->Worn(Equipment::kRingSlot);
             return a ? a->itemName : std::string();
         };
+    GameSceneEncounters::Build(scene, stats, control);
     GameSceneOverlays::Build(scene, stats);
     GameSceneRunEnd::Build(scene, stats);
 }
@@ -268,18 +270,21 @@ bool GameScene::SetTile(Scene& scene, int x, int y, const std::string& id, std::
         return why =
                    "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the map",
                false;
-    int32_t biome = 0, code = 0;
+    int32_t biome = 0, code = 0, variant = -1;
     // The grocer is the merchant code's other face, one record for every biome.
     const bool grocer = id == kGrocerId;
-    if (!grocer && !c.FindTile(id, biome, code))
+    if (!grocer && !c.FindTile(id, biome, code, &variant))
         return why = "no tile with the content id \"" + id + "\"", false;
     if (grocer) code = MapRender::kMerchantCode;
-    const auto& record =
-        grocer ? c.tiles.grocer
-               : c.tiles.biomes[static_cast<std::size_t>(biome)][static_cast<std::size_t>(code)];
+    const auto& record = grocer ? c.tiles.grocer : c.TileRecord(biome, code, variant);
     MapRender::Templates* lists[3] = {&map->prefabObjectArray, &map->prefabObjectArrayDesert,
                                       &map->prefabObjectArrayHell};
-    Node* tmpl = grocer ? map->grocerMerchant : (*lists[biome])[static_cast<std::size_t>(code)];
+    auto v = static_cast<std::size_t>(variant);
+    Node* tmpl = grocer                           ? map->grocerMerchant
+                 : variant < 0                    ? (*lists[biome])[static_cast<std::size_t>(code)]
+                 : code == MapRender::kShrineCode ? map->shrineObject[v]
+                 : code == MapRender::kBookCode   ? map->bookObject[v]
+                                                  : map->grocerMerchant;
     Node*& cell = map->tileObjectArrayMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
     if (cell && cell->GetScene() == &scene) cell->Destroy();
     Node* parent = map->tileObjectParent ? map->tileObjectParent : &map->GetNode();

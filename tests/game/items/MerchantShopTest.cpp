@@ -117,7 +117,7 @@ TEST(Merchant, TheOfferCannotBePressedOrDraggedAndRejectClosesOnce) {
     // Two presses in one frame on Reject: the panel closes once, one sound.
     s.control->playerInItemView = false;
     s.Played();
-    const ember::Vec2 reject = s.Find("rejectButton")->WorldRect().Center();
+    const ember::Vec2 reject = s.Find("merchantPanel/card/rejectButton")->WorldRect().Center();
     s.input.Dispatch(s.scene, {{T::PointerDown, reject, {}},
                                {T::PointerUp, reject, {}},
                                {T::PointerDown, reject, {}},

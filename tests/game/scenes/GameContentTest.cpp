@@ -41,6 +41,13 @@ TEST(GameContent, EveryShippedFileLoadsAndAgreesWithTheOthers) {
         EXPECT_TRUE(id == "mimic" || r.stats.isEnemyBoss || !r.killCounter.empty()) << id;
     }
     EXPECT_EQ(flagged, static_cast<int>(kBossNames.size()));
+    for (const auto& act : c->encounters.acts) {
+        EXPECT_EQ(act.success.size(), 6u);
+        EXPECT_EQ(act.neutral.size(), 3u);
+        EXPECT_EQ(act.fail.size(), 3u);
+    }
+    EXPECT_EQ(c->encounters.Text("ritualText"),
+              "Sacrifice {0} % HP and receive + 1 to selected stat.");
     int32_t biome = -1, code = -1;
     EXPECT_TRUE(c->FindTile("boss.astaroth", biome, code));
     EXPECT_EQ(c->tiles.biomes[static_cast<std::size_t>(biome)][static_cast<std::size_t>(code)]
@@ -146,6 +153,44 @@ TEST_F(SpoiltContent, EachFaultStopsWithOneLineNamingFileRecordAndField) {
         {"items.json", [](json& j) { j["items"][0]["itemImage"] = "item.nothing"; },
          "items.json: items[0] (wooden-sword): field 'itemImage': \"item.nothing\" is not a "
          "picture of the game"},
+        {"encounters.json", [](json& j) { j["book"]["sucessRate"] = j["book"]["successRate"]; },
+         "encounters.json: book: field 'sucessRate': is not a known field"},
+        {"encounters.json", [](json& j) { j["book"]["failRate"][3] = 1; },
+         "encounters.json: book: field 'successRate': entry 3: the three chances do not add up to "
+         "100"},
+        {"encounters.json", [](json& j) { j["book"]["neutralRate"].erase(0); },
+         "encounters.json: book: field 'neutralRate': successRate, neutralRate and failRate differ "
+         "in length"},
+        {"encounters.json", [](json& j) { j["book"]["acts"][2]["neutral"].erase(1); },
+         "encounters.json: book.acts[2]: field 'neutral': expected a list of 3 entries"},
+        {"encounters.json", [](json& j) { j["book"]["acts"][0]["fail"][0]["effect"] = "doom"; },
+         "encounters.json: book.acts[0].fail[0]: field 'effect': \"doom\" is not an effect"},
+        {"encounters.json", [](json& j) { j["ritual"]["healthDivider"][0] = 1.5; },
+         "encounters.json: ritual: field 'healthDivider': 1.5 is outside 0 to 1"},
+        {"encounters.json", [](json& j) { j["texts"].erase("read"); },
+         "encounters.json: texts: field 'read': is missing"},
+        {"encounters.json",
+         [](json& j) {
+             j["well"]["hell"]["tenReward"][1] = json::object({{"tiles", "x"}});
+         },
+         "encounters.json: well.hell.tenReward[1]: field 'tiles': is not a known field"},
+        {"encounters.json",
+         [](json& j) { j["well"]["forest"]["zeroReward"][1]["tile"] = "forest.gold"; },
+         "encounters.json: well.forest.zeroReward[1]: must be an enemy (the free draw's later "
+         "entries)"},
+        {"encounters.json",
+         [](json& j) {
+             j["well"]["desert"]["threeReward"][0] = json::object({{"tile", "desert.snake"}});
+         },
+         "encounters.json: well.desert.threeReward[0]: must not be an enemy"},
+        {"encounters.json", [](json& j) { j["well"]["hell"]["tenReward"][0]["item"] = "ghots"; },
+         "encounters.json: well.hell.tenReward[0]: field 'item': no item \"ghots\""},
+        {"encounters.json",
+         [](json& j) {
+             j["well"]["forest"]["tenReward"][0] = json::object({{"tile", "forest.iron-chest"}});
+         },
+         "encounters.json: well.forest.tenReward[0]: field 'tile': \"forest.iron-chest\" is "
+         "neither an enemy nor a reward"},
         {"spawns.json", [](json& j) { j["smoke"]["forest"][3] = 5; },
          "spawns.json: smoke: field 'forest': entry 3, code 5 (Health Orb), is announced as an "
          "enemy but is none"},
