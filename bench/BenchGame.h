@@ -37,13 +37,15 @@ inline ember::App& BenchGame() {
 
 // Steady frames of the current screen, each stepped and drawn by the software renderer at
 // 540 x 960 once its pictures have settled into their exact sizes.
-inline void SoftwareFrames(benchmark::State& state, ember::App& app) {
+// settleFrames are played first: 10 let the pictures settle into their exact sizes; 330 (5.5 s)
+// also outlast the act's banner, which shows for the first few seconds of a run.
+inline void SoftwareFrames(benchmark::State& state, ember::App& app, int settleFrames = 10) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     {
         ember::SdlDrawContext dc(r, ember::Paths::Pictures(), ember::Paths::Fonts());
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < settleFrames; ++i) {
             app.Frame(1.0f / 60.0f);
             dc.BeginFrame(540, 960);
             app.DrawAll(dc);

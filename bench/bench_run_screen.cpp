@@ -1,6 +1,9 @@
 // The run screen: the first frame of a fresh run (map generation, building every object) and a
 // steady frame drawn by the software renderer at 540 x 960.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "bench/BenchGame.h"
 #include "engine/app/App.h"
@@ -28,6 +31,36 @@ void SteadyFrameSoftware(benchmark::State& state) {
     SoftwareFrames(state, app);
 }
 BENCHMARK(SteadyFrameSoftware)->Unit(benchmark::kMicrosecond);
+
+void SteadyFrameSoftwareAfterTheBanner(benchmark::State& state) {
+    App& app = StartApp();
+    app.LoadSceneNow("GameScene");
+    SoftwareFrames(state, app, 330);
+}
+BENCHMARK(SteadyFrameSoftwareAfterTheBanner)->Unit(benchmark::kMicrosecond);
+
+// The baseline of the frame above: what any software-rendered frame of that size costs at least,
+// a clear and one full-screen opaque copy.
+void ClearAndOneOpaqueCopy(benchmark::State& state) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 540, 960);
+    std::vector<Uint32> pixels(540 * 960, 0xff336699u);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), 540 * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderCopy(r, t, nullptr, nullptr);
+        SDL_RenderPresent(r);
+    }
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(ClearAndOneOpaqueCopy)->Unit(benchmark::kMicrosecond);
 
 void SteadyFrameHeadless(benchmark::State& state) {
     App& app = StartApp();

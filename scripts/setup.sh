@@ -8,7 +8,7 @@ packages=(build-essential cmake pkg-config git
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-noto-core
-          libpq-dev postgresql wrk nginx-light python3)
+          libpq-dev postgresql wrk nginx-light python3 xvfb)
 
 # dpkg-query exits 1 when any named package is unknown to it: that is the normal case on a
 # fresh machine, so its status is not an error here; only what it prints counts.

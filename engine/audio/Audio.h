@@ -1,6 +1,6 @@
 #pragma once
-// The game's one audio service: owns the backend, makes every clip at start-up (from the cache
-// when it can) and tells the game how loud sounds should be.
+// The game's one audio service: owns the backend, makes every clip (from the cache when it can)
+// and tells the game how loud sounds should be.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -34,6 +34,13 @@ class Audio {
     // The same from content already read.
     static bool Init(bool headless, const SoundBank& sounds, const MusicBook& music,
                      const std::string& cacheDir);
+    // The same without waiting: the device opens and the clips are made beside the first frames
+    // (those named in `first` before the rest), each handed over at the end of the frame it is
+    // ready in. Until then the game is silent: a sound asked for earlier is not played late.
+    static void Start(bool headless, const SoundBank& sounds, const MusicBook& music,
+                      const std::string& cacheDir, const std::vector<std::string>& first = {});
+    // Whether the device and every clip are settled (true at once when headless).
+    static bool Settled();
     // Tests and tools: a backend of one's own, its clips loaded by the caller.
     static void Init(std::unique_ptr<AudioBackend> backend);
     static void Shutdown();
@@ -41,6 +48,7 @@ class Audio {
 
     // Before Init (or after Shutdown) a backend that knows no clips: plays fail quietly.
     static AudioBackend& Backend();
+    // Once a frame: takes what has become ready, then steps the backend.
     static void Advance(float dt);
     static std::vector<PlayRecord> TakePlayedLog();
     static bool Has(const std::string& name);
@@ -52,6 +60,11 @@ class Audio {
     static std::function<float()> soundVolumeProvider;
     static float SoundVolume();
     static constexpr float kDefaultSoundVolume = 0.8f;
+
+  private:
+    static void StartWith(bool headless, const SoundBank& sounds, const MusicBook& music,
+                          const std::string& cacheDir, const std::vector<std::string>& first,
+                          unsigned makers);
 };
 
 }  // namespace ember

@@ -80,14 +80,7 @@ MixerAudioBackend::~MixerAudioBackend() {
 
 void MixerAudioBackend::Load(const std::string& name, std::shared_ptr<const PcmClip> clip) {
     if (!clip) return;
-    auto old = clips_.find(name);
-    if (old != clips_.end()) {
-        // Nothing may still be reading the clip that is replaced.
-        for (std::size_t i = 0; i < channels_.size(); ++i)
-            if (channels_[i].pcm == old->second.pcm.get()) Release(static_cast<int>(i));
-        if (old->second.chunk) Mix_FreeChunk(old->second.chunk);
-        clips_.erase(old);
-    }
+    Forget(name);
     Clip c;
     c.pcm = clip;
     if (clip->sampleRate == kRate && clip->channels == kChannels && !clip->samples.empty()) {
@@ -97,6 +90,26 @@ void MixerAudioBackend::Load(const std::string& name, std::shared_ptr<const PcmC
     }
     clips_.emplace(name, std::move(c));
     AudioBackend::Load(name, clip);
+}
+
+void MixerAudioBackend::LoadOnDemand(const std::string& name, double seconds, Fetch fetch) {
+    Forget(name);
+    Clip c;
+    c.fetch = std::move(fetch);
+    clips_.emplace(name, std::move(c));
+    Remember(name, seconds, 0);
+}
+
+void MixerAudioBackend::Forget(const std::string& name) {
+    auto old = clips_.find(name);
+    if (old == clips_.end()) return;
+    // Nothing may still be reading the clip that is replaced.
+    std::shared_ptr<const PcmClip> held =
+        old->second.pcm ? old->second.pcm : old->second.inPlay.lock();
+    for (std::size_t i = 0; held && i < channels_.size(); ++i)
+        if (channels_[i].pcm == held.get()) Release(static_cast<int>(i));
+    if (old->second.chunk) Mix_FreeChunk(old->second.chunk);
+    clips_.erase(old);
 }
 
 int MixerAudioBackend::FreeChannel() {
@@ -128,7 +141,13 @@ void MixerAudioBackend::Release(int channel) {
 
 int MixerAudioBackend::Play(const std::string& name, float volume, bool loop) {
     auto it = clips_.find(name);
-    if (it == clips_.end() || it->second.pcm->samples.empty()) return -1;
+    if (it == clips_.end()) return -1;
+    std::shared_ptr<const PcmClip> pcm = it->second.pcm;
+    if (!pcm && it->second.fetch) {
+        pcm = it->second.inPlay.lock();
+        if (!pcm) it->second.inPlay = pcm = it->second.fetch();
+    }
+    if (!pcm || pcm->samples.empty()) return -1;
     int ch = FreeChannel();
     if (ch < 0) return -1;
     Channel& c = channels_[static_cast<std::size_t>(ch)];
@@ -137,9 +156,9 @@ int MixerAudioBackend::Play(const std::string& name, float volume, bool loop) {
         if (Mix_PlayChannel(ch, it->second.chunk, loop ? -1 : 0) < 0) return -1;
     } else {
         c.stream = std::make_unique<Stream>();
-        c.stream->clip = it->second.pcm;
+        c.stream->clip = pcm;
         c.stream->loop = loop;
-        c.stream->step = (static_cast<uint64_t>(it->second.pcm->sampleRate) << 32) / kRate;
+        c.stream->step = (static_cast<uint64_t>(pcm->sampleRate) << 32) / kRate;
         if (Mix_RegisterEffect(ch, StreamEffect, nullptr, c.stream.get()) == 0 ||
             Mix_PlayChannel(ch, silenceChunk_, -1) < 0) {
             Mix_UnregisterAllEffects(ch);
@@ -148,7 +167,7 @@ int MixerAudioBackend::Play(const std::string& name, float volume, bool loop) {
         }
     }
     c.voice = nextVoice_++;
-    c.pcm = it->second.pcm.get();
+    c.pcm = pcm.get();
     RecordPlay(name, volume, loop);
     return c.voice;
 }

@@ -7,6 +7,7 @@
 // channel plays a short silent loop whose samples a channel effect replaces with the clip,
 // resampled on the fly.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,10 @@ class MixerAudioBackend : public AudioBackend {
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
     void Load(const std::string& name, std::shared_ptr<const PcmClip> clip) override;
+    // A clip kept on disk (a music track): read back when it is played, streamed, and let go once
+    // nothing plays it, so only the tracks in play take memory.
+    using Fetch = std::function<std::shared_ptr<const PcmClip>()>;
+    void LoadOnDemand(const std::string& name, double seconds, Fetch fetch);
     int Play(const std::string& name, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
@@ -50,14 +55,17 @@ class MixerAudioBackend : public AudioBackend {
   private:
     MixerAudioBackend() = default;
     struct Clip {
-        std::shared_ptr<const PcmClip> pcm;
-        Mix_Chunk* chunk = nullptr;  // null: streamed
+        std::shared_ptr<const PcmClip> pcm;  // null: on disk
+        Mix_Chunk* chunk = nullptr;          // null: streamed
+        Fetch fetch;
+        std::weak_ptr<const PcmClip> inPlay;  // an on-disk clip while a voice plays it
     };
     struct Channel {
         int voice = 0;  // 0: free
         const PcmClip* pcm = nullptr;
         std::unique_ptr<Stream> stream;
     };
+    void Forget(const std::string& name);
     int FreeChannel();
     int ChannelOf(int voice) const;
     void Release(int channel);

@@ -14,7 +14,9 @@ namespace ember {
 
 // Turns picture names into textures of one renderer. Pictures are SVG files listed in the
 // built index (name -> file, natural size, nine-slice borders); each is rasterised at about the
-// size it is drawn and kept until the cache is full.
+// size it is drawn and kept until the cache is full. The cache holds a screen's worth
+// of pixels for the output it draws to, and never less than what one frame draws, so a big
+// window does not starve it and a small one does not carry a big one's memory.
 class PictureCache {
   public:
     struct Info {
@@ -27,6 +29,9 @@ class PictureCache {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool opaque = false;  // every pixel fully opaque
+        // An opaque rectangle inside a picture that is not opaque all over (a panel's body
+        // within its rounded rim), copied rather than blended; empty when there is none worth it.
+        int coreX = 0, coreY = 0, coreW = 0, coreH = 0;
     };
 
     // keepDir: where slow pictures are kept rasterised between starts (empty: nowhere).
@@ -42,14 +47,19 @@ class PictureCache {
     // size has been asked for on a few frames running: a picture that keeps its size is then
     // copied without scaling, the fast path of the software renderer. Null until then.
     const Entry* GetExact(std::string_view name, int w, int h, float borderScale);
+    // The exact size if it is already made (nothing is made or counted towards making it).
+    const Entry* PeekExact(std::string_view name, int w, int h);
     std::size_t Bytes() const { return bytes_; }
     std::size_t PictureCount() const { return index_.size(); }
     const std::unordered_map<std::string, Info>& Index() const { return index_; }
     static int Bucket(int pixels);
-    // Exact sizes are made only for pictures that keep a size over consecutive frames.
-    void BeginFrame() { ++frame_; }
+    // Exact sizes are made only for pictures that keep a size over consecutive frames. The
+    // output's size sets the budget.
+    void BeginFrame(int outputW, int outputH);
+    std::size_t Budget() const { return budget_; }
 
   private:
+    static std::string ExactKey(std::string_view name, int w, int h);
     void LoadIndex();
     void Trim();
     const Entry* Store(const std::string& key, SDL_Surface* s);
@@ -61,7 +71,9 @@ class PictureCache {
     struct Slot {
         Entry e;
         std::list<std::string>::iterator it;
+        int64_t frame = 0;  // the last frame that drew it
     };
+    void Touch(Slot& slot);
     std::unordered_map<std::string, Slot> cache_;
     std::unordered_map<std::string, bool> warned_;
     struct Asked {
@@ -72,6 +84,8 @@ class PictureCache {
     int64_t frame_ = 0;
     std::size_t bytes_ = 0;
     std::size_t budget_ = 48u << 20;
+    std::size_t frameBytes_ = 0;  // of the pictures drawn in this frame
+    std::size_t busiestFrame_ = 0;
 };
 
 }  // namespace ember

@@ -42,6 +42,28 @@ SDL_Surface* ReadBack(const std::string& path) {
     return s;
 }
 
+// The rasteriser's RGBA bytes turned into ARGB words where they lie: a full-screen picture is
+// megabytes, and a second copy of it would only raise the peak. The new surface takes over the
+// pixels (SDL frees what a surface did not get preallocated).
+SDL_Surface* ToArgb(SDL_Surface* raw) {
+    SDL_Surface* s = nullptr;
+    if (raw->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(raw) &&
+        !(raw->flags & SDL_PREALLOC) &&
+        SDL_ConvertPixels(raw->w, raw->h, SDL_PIXELFORMAT_ABGR8888, raw->pixels, raw->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, raw->pixels, raw->pitch) == 0)
+        s = SDL_CreateRGBSurfaceWithFormatFrom(raw->pixels, raw->w, raw->h, 32, raw->pitch,
+                                               SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        return s;
+    }
+    s->flags = (s->flags & ~SDL_PREALLOC) | (raw->flags & SDL_SIMD_ALIGNED);
+    raw->flags |= SDL_PREALLOC;
+    SDL_FreeSurface(raw);
+    return s;
+}
+
 void Keep(const std::string& path, SDL_Surface* s) {
     std::string tmp = path + ".tmp";
     {
@@ -83,8 +105,7 @@ SDL_Surface* RasterCache::Rasterize(const std::string& svgPath, int w, int h) {
     SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!raw) return nullptr;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    SDL_Surface* s = ToArgb(raw);
     if (!s) return nullptr;
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (!kept.empty() && took >= keepSeconds && !SDL_MUSTLOCK(s)) Keep(kept, s);

@@ -37,7 +37,7 @@ void SdlDrawContext::BeginFrame(int outputW, int outputH, float canvasW, float c
     canvasH_ = canvasH;
     k_ = std::min(static_cast<float>(w_) / canvasW, static_cast<float>(h_) / canvasH);
     drawCalls = 0;
-    pictures_.BeginFrame();
+    pictures_.BeginFrame(outputW, outputH);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // The output is cleared only when the frame's first picture does not cover it anyway
     // (clearing a whole screen costs as much as drawing one).
@@ -74,8 +74,25 @@ void SdlDrawContext::DrawTree(const Node& root) {
     // A backdrop over the whole canvas is drawn as the clearing itself: one fill, not two.
     Vec2 extent = Extent();
     const Image* fill = canvasCleared_ ? nullptr : CanvasFill(root, extent.x, extent.y);
-    ClearCanvas(fill ? fill->GetNode().WorldColor() : Color{0, 0, 0, 1});
+    if (!canvasCleared_) {
+        // A first look at what the frame will copy opaquely: the clearing skips those pixels.
+        coverage_.Clear();
+        surveying_ = true;
+        DrawNode(root, *this, fill);
+        surveying_ = false;
+        ClearUncovered(fill ? fill->GetNode().WorldColor() : Color{0, 0, 0, 1});
+    }
     DrawNode(root, *this, fill);
+}
+
+void SdlDrawContext::ClearUncovered(Color c) {
+    canvasCleared_ = true;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    for (const Coverage::Box& b : coverage_.Uncovered({0, 0, w_, h_})) {
+        SDL_Rect r{b.x, b.y, b.w, b.h};
+        SDL_RenderFillRect(renderer_, &r);
+    }
 }
 
 SdlDrawContext::PxRect SdlDrawContext::ToPixels(const Rect& r) const {
@@ -87,6 +104,7 @@ Vec2 SdlDrawContext::ToCanvas(float px, float py) const {
 }
 
 void SdlDrawContext::FillRect(const Rect& r, Color c) {
+    if (surveying_) return;
     ClearCanvas();
     PxRect p = ToPixels(r);
     SDL_FRect fr{p.x, p.y, p.w, p.h};
@@ -97,12 +115,16 @@ void SdlDrawContext::FillRect(const Rect& r, Color c) {
 }
 
 void SdlDrawContext::Picture(std::string_view name, const Rect& r, const PictureStyle& st) {
-    ClearCanvas();
     PxRect d = ToPixels(r);
-    if (d.w < 0.5f || d.h < 0.5f || st.tint.a <= 0.001f) return;
-    if (d.x > w_ || d.y > h_ || d.x + d.w < 0 || d.y + d.h < 0) return;
+    if (d.w < 0.5f || d.h < 0.5f || st.tint.a <= 0.001f || d.x > w_ || d.y > h_ || d.x + d.w < 0 ||
+        d.y + d.h < 0) {
+        ClearCanvas();
+        return;
+    }
+    if (surveying_) return Survey(name, d, st);
     const PictureCache::Info* info = pictures_.Find(name);
     if (info && st.fillAmount >= 1 && !st.preserveAspect && DrawExact(name, d, st)) return;
+    ClearCanvas();
     int longest = static_cast<int>(std::ceil(std::max(d.w, d.h)));
     if (info && info->sliced)
         longest = static_cast<int>(std::ceil(std::max(info->w, info->h) * k_ * 2));
@@ -139,21 +161,64 @@ void SdlDrawContext::Picture(std::string_view name, const Rect& r, const Picture
     ++drawCalls;
 }
 
-bool SdlDrawContext::DrawExact(std::string_view name, const PxRect& d, const PictureStyle& st) {
+Coverage::Box SdlDrawContext::ExactBox(const PxRect& d) {
     int x = static_cast<int>(std::lround(d.x)), y = static_cast<int>(std::lround(d.y));
-    int w = static_cast<int>(std::lround(d.x + d.w)) - x,
-        h = static_cast<int>(std::lround(d.y + d.h)) - y;
+    return {x, y, static_cast<int>(std::lround(d.x + d.w)) - x,
+            static_cast<int>(std::lround(d.y + d.h)) - y};
+}
+
+// Mirrors what Picture and DrawExact will do: an exact copy already made, opaque all over or in
+// its body, at full opacity.
+void SdlDrawContext::Survey(std::string_view name, const PxRect& d, const PictureStyle& st) {
+    if (st.fillAmount < 1 || st.preserveAspect || st.tint.a < 1 || !pictures_.Find(name)) return;
+    const auto [x, y, w, h] = ExactBox(d);
+    const PictureCache::Entry* e = pictures_.PeekExact(name, w, h);
+    if (!e) return;
+    if (e->opaque)
+        coverage_.Add({x, y, w, h});
+    else if (e->coreW > 0 && !st.flipX && e->w == w && e->h == h)
+        coverage_.Add({x + e->coreX, y + e->coreY, e->coreW, e->coreH});
+}
+
+bool SdlDrawContext::DrawExact(std::string_view name, const PxRect& d, const PictureStyle& st) {
+    const auto [x, y, w, h] = ExactBox(d);
     const PictureCache::Entry* e = pictures_.GetExact(name, w, h, k_);
     if (!e) return false;
+    const bool replaces = e->opaque && st.tint.a >= 1;
+    ClearCanvas();
     SDL_SetTextureColorMod(e->texture, ToByte(st.tint.r), ToByte(st.tint.g), ToByte(st.tint.b));
     SDL_SetTextureAlphaMod(e->texture, ToByte(st.tint.a));
-    SDL_SetTextureBlendMode(e->texture,
-                            e->opaque && st.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect dst{x, y, w, h};
+    if (!replaces && e->coreW > 0 && st.tint.a >= 1 && !st.flipX && e->w == w && e->h == h) {
+        DrawAroundCore(*e, dst);
+        return true;
+    }
+    SDL_SetTextureBlendMode(e->texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyEx(renderer_, e->texture, nullptr, &dst, 0, nullptr,
                      st.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     ++drawCalls;
     return true;
+}
+
+void SdlDrawContext::DrawAroundCore(const PictureCache::Entry& e, const SDL_Rect& dst) {
+    // The opaque body is copied; only the rim around it is blended. Blending a fully opaque
+    // pixel gives that pixel, so the result is the same as one blended copy.
+    const SDL_Rect core{e.coreX, e.coreY, e.coreW, e.coreH};
+    const int below = core.y + core.h, right = core.x + core.w;
+    const SDL_Rect rim[4] = {{0, 0, e.w, core.y},
+                             {0, below, e.w, e.h - below},
+                             {0, core.y, core.x, core.h},
+                             {right, core.y, e.w - right, core.h}};
+    auto copy = [&](const SDL_Rect& src) {
+        if (src.w <= 0 || src.h <= 0) return;
+        SDL_Rect to{dst.x + src.x, dst.y + src.y, src.w, src.h};
+        SDL_RenderCopy(renderer_, e.texture, &src, &to);
+        ++drawCalls;
+    };
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+    copy(core);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& r : rim) copy(r);
 }
 
 void SdlDrawContext::DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e,
@@ -183,6 +248,7 @@ void SdlDrawContext::DrawSliced(const PictureCache::Info& info, const PictureCac
 }
 
 void SdlDrawContext::Text(std::string_view text, const Rect& box, const TextStyle& st) {
+    if (surveying_) return;
     ClearCanvas();
     if (text.empty()) return;
     PxRect b = ToPixels(box);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Coverage.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/scene/DrawContext.h"
@@ -46,7 +47,13 @@ class SdlDrawContext : public DrawContext {
     };
     PxRect ToPixels(const Rect& r) const;
     void ClearCanvas(Color c = Color{0, 0, 0, 1});
+    // The whole pixels an exact-size copy of d takes.
+    static Coverage::Box ExactBox(const PxRect& d);
     bool DrawExact(std::string_view name, const PxRect& d, const PictureStyle& st);
+    // Notes what an opaque copy of the picture would cover, drawing nothing.
+    void Survey(std::string_view name, const PxRect& d, const PictureStyle& st);
+    void ClearUncovered(Color c);
+    void DrawAroundCore(const PictureCache::Entry& e, const SDL_Rect& dst);
     void DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e, const PxRect& d);
     SDL_Renderer* renderer_;
     PictureCache pictures_;
@@ -55,6 +62,8 @@ class SdlDrawContext : public DrawContext {
     float k_ = 1;
     float canvasW_ = 1080, canvasH_ = 1920;
     bool canvasCleared_ = false;
+    bool surveying_ = false;
+    Coverage coverage_;
 };
 
 }  // namespace ember

@@ -70,6 +70,7 @@ class Behaviour {
     friend class Scene;
     Node* node_ = nullptr;
     Scene* registeredIn_ = nullptr;
+    std::string_view registeredAs_;  // the class name it is indexed under in that scene
     uint64_t order_ = 0;
     bool awoken_ = false;
     bool started_ = false;

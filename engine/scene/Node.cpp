@@ -30,6 +30,7 @@ Node* Node::Adopt(std::unique_ptr<Node> child) {
     c->parent_ = this;
     children_.push_back(std::move(child));
     if (c->scene_ != scene_) c->EnterScene(scene_);
+    if (scene_) scene_->TreeChanged();
     return c;
 }
 
@@ -40,6 +41,7 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    if (scene_) scene_->TreeChanged();
     return out;
 }
 
@@ -82,6 +84,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = std::move(v[static_cast<std::size_t>(from)]);
     v.erase(v.begin() + from);
     v.insert(v.begin() + index, std::move(self));
+    if (scene_) scene_->TreeChanged();
 }
 
 void Node::SetAsLastSibling() {

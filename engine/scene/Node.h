@@ -26,7 +26,7 @@ class Node {
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    std::string name;
+    std::string name;  // given when the object is made; scenes look objects up by it
     Vec2 position;     // centre, relative to the parent's centre, canvas units, y up
     Vec2 scale{1, 1};  // a negative x mirrors the object
     Vec2 size;         // width and height before scale

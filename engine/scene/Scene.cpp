@@ -24,12 +24,18 @@ void Scene::Shutdown() {
     for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
         if (b && b->awoken_) b->OnDestroy();
     routines_.Clear();
+    // Everything goes at once: no list needs keeping up to date while the objects are freed.
+    behaviours_.clear();
+    updating_.clear();
+    byClass_.clear();
+    awakeQueue_.clear();
+    found_.clear();
     root_.reset();
     templates_.clear();
-    behaviours_.clear();
 }
 
 Node* Scene::Find(std::string_view path, std::string* why) const {
+    if (auto it = found_.find(std::string(path)); it != found_.end()) return it->second;
     std::size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     std::vector<Node*> hits;
@@ -42,19 +48,21 @@ Node* Scene::Find(std::string_view path, std::string* why) const {
                                       std::string(first) + "\": give the path from a parent";
         return nullptr;
     }
-    if (slash == std::string_view::npos) return hits[0];
-    Node* n = hits[0]->Find(path.substr(slash + 1));
+    Node* n = slash == std::string_view::npos ? hits[0] : hits[0]->Find(path.substr(slash + 1));
     if (!n && why) *why = "no object at \"" + std::string(path) + "\"";
+    if (n) found_.emplace(path, n);
     return n;
 }
 
 Behaviour* Scene::FindBehaviour(std::string_view className, std::string* why) const {
     Behaviour* found = nullptr;
     int count = 0;
-    for (Behaviour* b : behaviours_) {
-        if (!b || b->GetNode().IsDestroyed() || b->GetClassInfo().name != className) continue;
-        found = b;
-        ++count;
+    if (auto it = byClass_.find(className); it != byClass_.end()) {
+        for (Behaviour* b : it->second) {
+            if (b->GetNode().IsDestroyed()) continue;
+            found = b;
+            ++count;
+        }
     }
     if (count == 1) return found;
     if (why)
@@ -86,15 +94,27 @@ void Scene::Register(Behaviour* b) {
     b->registeredIn_ = this;
     b->order_ = nextOrder_++;
     behaviours_.push_back(b);
+    updating_.push_back(b);
+    b->registeredAs_ = b->GetClassInfo().name;
+    byClass_[b->registeredAs_].push_back(b);
     awakeQueue_.push_back(b);
 }
 
 void Scene::Unregister(Behaviour* b) {
+    if (shuttingDown_) {
+        b->registeredIn_ = nullptr;
+        return;
+    }
     auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
     if (it != behaviours_.end()) {
         *it = nullptr;
         compact_ = true;
     }
+    if (auto u = std::find(updating_.begin(), updating_.end(), b); u != updating_.end()) {
+        *u = nullptr;
+        compactUpdating_ = true;
+    }
+    if (auto c = byClass_.find(b->registeredAs_); c != byClass_.end()) std::erase(c->second, b);
     std::erase(awakeQueue_, b);
     routines_.StopAll(b);
     b->registeredIn_ = nullptr;
@@ -102,6 +122,7 @@ void Scene::Unregister(Behaviour* b) {
 
 void Scene::QueueDestroy(Node* n) {
     destroyQueue_.push_back(n);
+    TreeChanged();
 }
 
 void Scene::FlushAwake() {
@@ -124,22 +145,33 @@ void Scene::BeginFrame(float dt) {
 
 void Scene::UpdateBehaviours(float dt) {
     FlushAwake();
-    std::size_t n = behaviours_.size();
+    std::size_t n = updating_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || (b->started_ && !b->updates_) || !b->enabled || !b->node_->ActiveInHierarchy())
-            continue;
+        Behaviour* b = updating_[i];
+        if (!b || !b->enabled || !b->node_->ActiveInHierarchy()) continue;
         if (!b->started_) {
             b->started_ = true;
             CheckWired(*b);
             b->Start();
-            if (behaviours_[i] != b) continue;  // destroyed itself in Start
+            if (updating_[i] != b) continue;  // destroyed itself in Start
         }
         b->Update(dt);
+        if (updating_[i] == b && !b->updates_) {
+            updating_[i] = nullptr;
+            compactUpdating_ = true;
+        }
     }
+    Compact();
+}
+
+void Scene::Compact() {
     if (compact_) {
         std::erase(behaviours_, nullptr);
         compact_ = false;
+    }
+    if (compactUpdating_) {
+        std::erase(updating_, nullptr);
+        compactUpdating_ = false;
     }
 }
 
@@ -185,10 +217,7 @@ void Scene::RemoveDestroyed() {
         for (Node* n : batch) TearDown(n);
         for (Node* n : batch) n->parent_->DetachChild(n);
     }
-    if (compact_) {
-        std::erase(behaviours_, nullptr);
-        compact_ = false;
-    }
+    Compact();
 }
 
 void Scene::Tick(float dt) {

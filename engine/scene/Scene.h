@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -30,6 +31,8 @@ class Scene {
 
     // A path whose first name matches exactly one object of the scene ("GameManager",
     // "inventorySlots/3"). Returns null and says why when nothing or more than one matches.
+    // What a path found is remembered until an object is added, moved, reordered or destroyed
+    // (scripts ask for the same few paths every frame).
     Node* Find(std::string_view path, std::string* why = nullptr) const;
     // The one behaviour of that class in the scene (null and why when none or several).
     Behaviour* FindBehaviour(std::string_view className, std::string* why = nullptr) const;
@@ -78,10 +81,18 @@ class Scene {
     void QueueDestroy(Node* n);
     void TearDown(Node* n);
     SceneSystem& AddSystem(std::unique_ptr<SceneSystem> s);
+    void Compact();
+    // The tree changed: paths found before may now lead elsewhere.
+    void TreeChanged() { found_.clear(); }
 
     std::unique_ptr<Node> root_;
     std::vector<std::unique_ptr<Node>> templates_;
     std::vector<Behaviour*> behaviours_;  // creation order
+    // Those that may still want Start or Update, in creation order: a class that does not
+    // override Update leaves it after its first call (most of the map's tiles).
+    std::vector<Behaviour*> updating_;
+    std::unordered_map<std::string_view, std::vector<Behaviour*>> byClass_;
+    mutable std::unordered_map<std::string, Node*> found_;
     std::vector<Behaviour*> awakeQueue_;
     std::vector<Node*> destroyQueue_;
     RoutineScheduler routines_;
@@ -90,6 +101,7 @@ class Scene {
     double time_ = 0;
     int64_t frame_ = 0;
     bool compact_ = false;
+    bool compactUpdating_ = false;
     bool shuttingDown_ = false;
 };
 

@@ -246,6 +246,7 @@ KeyValueStore::OpenResult KeyValueStore::OpenFile(const std::string& path, std::
     if (locked) failing_ = true;
     sqlite3_busy_timeout(db_, 0);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    checkpointer_ = std::make_unique<WalCheckpointer>(db_, path);
     return OpenResult::Ok;
 }
 
@@ -416,6 +417,7 @@ bool KeyValueStore::MoveAside(const std::string& path, std::string* movedTo) {
 }
 
 void KeyValueStore::CloseFile() {
+    checkpointer_.reset();
     Finalize(begin_);
     Finalize(upsert_);
     Finalize(commit_);

@@ -7,11 +7,14 @@
 // the changes are kept and saved as soon as writing works again. With no readable file at all the
 // store works in memory only.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/store/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -133,6 +136,8 @@ class KeyValueStore {
     bool reattach_ = false;
     int commitsSinceRetry_ = 0;
     std::vector<StoreNotice> notices_;
+    // The log is checkpointed off the frame (see WalCheckpointer).
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace ember

@@ -1,6 +1,10 @@
 #include "engine/tilemap/Tilemap.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "engine/scene/DrawContext.h"
 #include "engine/scene/Node.h"
@@ -19,11 +23,11 @@ void Tilemap::Recount(int layer) {
 }
 
 void Tilemap::SetCell(int layer, int x, int y, std::string picture) {
-    if (Layer* l = LayerAt(layer)) (*l)[{x, y}] = std::move(picture), Recount(layer);
+    if (Layer* l = LayerAt(layer)) (*l)[{y, x}] = std::move(picture), Recount(layer);
 }
 
 void Tilemap::ClearCell(int layer, int x, int y) {
-    if (Layer* l = LayerAt(layer)) l->erase({x, y}), Recount(layer);
+    if (Layer* l = LayerAt(layer)) l->erase({y, x}), Recount(layer);
 }
 
 void Tilemap::ClearAll(int layer) {
@@ -33,7 +37,7 @@ void Tilemap::ClearAll(int layer) {
 const std::string* Tilemap::CellAt(int layer, int x, int y) const {
     if (layer < 0 || layer >= static_cast<int>(layers_.size())) return nullptr;
     const Layer& l = layers_[static_cast<std::size_t>(layer)];
-    auto it = l.find({x, y});
+    auto it = l.find({y, x});
     return it == l.end() ? nullptr : &it->second;
 }
 
@@ -71,13 +75,22 @@ void Tilemap::Draw(DrawContext& dc) const {
     int y1 = static_cast<int>(std::ceil((half.y - o.y) / ch)) + 1;
     PictureStyle st;
     st.tint = GetNode().WorldColor();
+    std::vector<const Layer::value_type*> shown;
     for (const Layer& l : layers_) {
-        for (const auto& [cell, picture] : l) {
-            auto [x, y] = cell;
-            if (y < y0 || y > y1) continue;
+        shown.clear();
+        for (auto it = l.lower_bound({y0, INT_MIN}); it != l.end() && it->first.first <= y1; ++it)
+            shown.push_back(&*it);
+        // Column by column: neighbours that share an edge pixel (soft shadows) blend in the same
+        // order whatever rows are on screen.
+        std::sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
+            return std::tie(a->first.second, a->first.first) <
+                   std::tie(b->first.second, b->first.first);
+        });
+        for (const auto* cell : shown) {
+            const auto& [y, x] = cell->first;
             Rect r{o.x + static_cast<float>(x) * cw, o.y + static_cast<float>(y) * ch, cw, ch};
             if (r.x > half.x || r.x + r.w < -half.x) continue;
-            dc.Picture(picture, r, st);
+            dc.Picture(cell->second, r, st);
         }
     }
 }

@@ -33,6 +33,7 @@ class Tilemap : public Behaviour {
     void Draw(DrawContext& dc) const override;
 
   private:
+    // Keyed by (row, column): a draw visits only the rows on the canvas.
     using Layer = std::map<std::pair<int, int>, std::string>;
     Layer* LayerAt(int layer);
     void Recount(int layer);

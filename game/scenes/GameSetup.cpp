@@ -50,6 +50,7 @@ DesktopAdService gDesktopAds;
 ScriptedAdService gScriptedAds;
 DesktopReviewService gDesktopReview;
 ScriptedReviewService gScriptedReview;
+constexpr const char* kTitleTrack = "menu";
 
 std::string AudioCacheDir() {
     char* pref = SDL_GetPrefPath("Emberline", "Emberline");
@@ -107,7 +108,10 @@ void GameSetup::Install(App& app) {
         // field.
         try {
             gContent = LoadGameContent(Paths::Content(), Paths::Pictures());
-            Audio::Init(app.Config().headless, gContent->sounds, gContent->music, AudioCacheDir());
+            // The first frame does not wait for sound: the title's track is made first, the
+            // rest while the player looks at it.
+            Audio::Start(app.Config().headless, gContent->sounds, gContent->music, AudioCacheDir(),
+                         {kTitleTrack});
         } catch (const ContentError& e) {
             std::fprintf(stderr, "emberline: %s\n", e.what());
             std::exit(2);

@@ -1,11 +1,15 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MusicBook.h"
+#include "engine/audio/SoundBank.h"
 #include "tests/engine/audio/TempFolder.h"
 
 using namespace ember;
@@ -84,5 +88,37 @@ TEST(AudioFacade, FirstStartRendersEverythingAndTheNextReadsItAllFromTheCache) {
     EXPECT_DOUBLE_EQ(Audio::ClipSeconds("forest"), forest);
     int voice = Audio::Backend().Play("forest", 0.5f, true);
     EXPECT_TRUE(Audio::Backend().IsPlaying(voice));
+    Audio::Shutdown();
+}
+
+// Started beside the first frames: nothing sounds before a frame has taken a ready clip, a sound
+// asked for then is not played later, and once settled every sound plays. The music the cache
+// holds stays on disk until it is played.
+TEST(AudioFacade, StartedBesideTheFramesTheGameIsSilentUntilAClipIsReady) {
+    AudioDriver dummy("dummy");
+    TempFolder cache;
+    const std::string content = EMBER_CONTENT_DIR;
+    Audio::Start(false, SoundBank::Load(content + "/sounds.json"),
+                 MusicBook::Load(content + "/music.json"), cache.Path(), {"menu"});
+    EXPECT_FALSE(Audio::Settled());
+    EXPECT_EQ(Audio::Backend().Play("click", 1, false), -1);
+    // Frames go on while the clips are made (a slow build takes its time over them).
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!Audio::Settled() && std::chrono::steady_clock::now() < giveUp) {
+        Audio::Advance(1.0f / 60);
+        SDL_Delay(1);
+    }
+    ASSERT_TRUE(Audio::Settled());
+    if (!Audio::LastInit().device) GTEST_SKIP() << "no sound device";
+    EXPECT_EQ(Audio::LastInit().rendered, Audio::LastInit().clips);
+    EXPECT_TRUE(Audio::TakePlayedLog().empty());  // the early click never sounds
+    EXPECT_GT(Audio::Backend().Play("click", 1, false), 0);
+    ASSERT_EQ(Audio::TakePlayedLog().size(), 1u);
+    // The effects come to about 4 MB, the music to about 11.
+    EXPECT_LT(Audio::LastInit().pcmBytes, std::size_t{8} << 20);
+    int voice = Audio::Backend().Play("forest", 0.5f, true);
+    EXPECT_TRUE(Audio::Backend().IsPlaying(voice));
+    Audio::Backend().Stop(voice);
+    EXPECT_FALSE(Audio::Backend().IsPlaying(voice));
     Audio::Shutdown();
 }

@@ -137,3 +137,85 @@ TEST(Node, AnchoredObjectsKeepToTheWindowsEdgesOrCoverIt) {
         EXPECT_FLOAT_EQ(child->WorldPosition().y, r.y + r.h / 2 - 20) << anchor;
     }
 }
+
+// A found path is remembered; every change to the tree that could send it elsewhere is seen.
+TEST(Node, FindFollowsEveryChangeOfTheTree) {
+    struct Case {
+        const char* change;
+        void (*apply)(Scene&, Node* a, Node* b);
+        const char* path;
+        const char* expected;  // path of the object found, or "" for none
+    };
+    const Case cases[] = {
+        {"a second object of the name", [](Scene& s, Node*, Node*) { s.Root().AddChild("x"); }, "x",
+         ""},
+        {"the object destroyed", [](Scene&, Node* a, Node*) { a->Child(0)->Destroy(); }, "x", ""},
+        {"the object moved", [](Scene&, Node* a, Node* b) { a->Child(0)->SetParent(b); }, "x",
+         "b/x"},
+        {"moved out of the path", [](Scene&, Node* a, Node* b) { a->Child(0)->SetParent(b); },
+         "a/x", ""},
+        {"a nearer one added", [](Scene&, Node* a, Node*) { a->AddChild("z"); }, "a/z", "a/z"},
+        {"siblings reordered", [](Scene&, Node* a, Node*) { a->Child(1)->SetSiblingIndex(0); },
+         "a/z", "a/y/z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Scene scene("t");
+        Node* a = scene.Root().AddChild("a");
+        Node* b = scene.Root().AddChild("b");
+        a->AddChild("x")->AddChild("z");
+        a->AddChild("y")->AddChild("z");
+        ASSERT_NE(scene.Find(c.path), nullptr);  // found before the change
+        c.apply(scene, a, b);
+        Node* found = scene.Find(c.path);
+        EXPECT_EQ(found ? found->Path() : "", c.expected);
+    }
+}
+
+// Only behaviours with work to do are visited each frame, in creation order; one made while
+// hidden starts once shown, and the class index sees objects come and go.
+TEST(Node, UpdatesVisitOnlyWhatUpdatesAndTheClassIndexFollows) {
+    struct Idle : Behaviour {
+        EMBER_FIELDS(Idle, started)
+        int started = 0;
+        void Start() override { ++started; }
+    };
+    Scene scene("t");
+    std::vector<int> order;
+    struct Ordered : Behaviour {
+        EMBER_FIELDS(Ordered, id)
+        int id = 0;
+        std::vector<int>* log = nullptr;
+        void Update(float) override { log->push_back(id); }
+    };
+    Node* hidden = scene.Root().AddChild("hidden");
+    hidden->SetActive(false);
+    auto& late = hidden->Add<Idle>();
+    for (int i = 0; i < 3; ++i) {
+        auto& o = scene.Root().AddChild("o" + std::to_string(i))->Add<Ordered>();
+        o.id = i;
+        o.log = &order;
+    }
+    auto& idle = scene.Root().AddChild("idle")->Add<Idle>();
+    scene.Tick();
+    scene.Tick();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(idle.started, 1);
+    EXPECT_EQ(late.started, 0);
+    hidden->SetActive(true);
+    scene.Tick();
+    EXPECT_EQ(late.started, 1);
+
+    std::string why;
+    EXPECT_EQ(scene.FindBehaviour("Ordered", &why), nullptr);
+    EXPECT_NE(why.find("3 objects"), std::string::npos);
+    scene.Find("o0")->Destroy();
+    scene.Find("o1")->Destroy();
+    EXPECT_EQ(scene.FindBehaviour("Ordered"), scene.Find("o2")->Get<Ordered>());
+    scene.Tick();
+    EXPECT_EQ(scene.FindBehaviour("Ordered"), scene.Find("o2")->Get<Ordered>());
+    scene.Find("o2")->Destroy();
+    scene.Tick();
+    EXPECT_EQ(scene.FindBehaviour("Ordered", &why), nullptr);
+    EXPECT_NE(why.find("no Ordered"), std::string::npos);
+}

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <thread>
 
 #include "tests/engine/store/ScratchDir.h"
 
@@ -128,4 +131,32 @@ TEST(KeyValueStore, ReopeningReplacesWhatTheStoreHeld) {
     EXPECT_FALSE(store.Contains("inA"));
     ASSERT_TRUE(store.Open(dir.File("a.db"), nullptr));
     EXPECT_TRUE(store.Contains("inA"));
+}
+
+// A long session's commits are moved from the log into the file beside the frames: the log stays
+// a few megabytes instead of growing with every frame, and every committed value is kept. The
+// frames come back to back here, with a pause now and then where a game's frame would wait for
+// the display: that is when a checkpoint catches up and the log starts over.
+TEST(KeyValueStore, TheLogIsCheckpointedOffTheFrameAndStaysSmall) {
+    ScratchDir dir;
+    const std::string path = dir.File("profile.db");
+    constexpr int kFrames = 6000;
+    {
+        ember::KeyValueStore store;
+        ASSERT_TRUE(store.Open(path, nullptr));
+        for (int f = 1; f <= kFrames; ++f) {
+            for (int k = 0; k < 20; ++k) store.SetInt("key" + std::to_string(k), f * 100 + k);
+            ASSERT_TRUE(store.Commit());
+            if (f % 500 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        // Without checkpoints the log would hold every frame's pages: about 50 MB by now.
+        EXPECT_LT(std::filesystem::file_size(path + "-wal"), std::uintmax_t{16} << 20);
+    }
+    ember::KeyValueStore again;
+    ASSERT_TRUE(again.Open(path, nullptr));
+    for (int k = 0; k < 20; ++k) {
+        const ember::StoreValue* v = again.Find("key" + std::to_string(k));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->intValue, kFrames * 100 + k);
+    }
 }

@@ -1,0 +1,89 @@
+// From the program's start to its first frame shown in a window (Xvfb, no GPU): with no sound
+// device, with one (SDL's dummy device, which the game renders its sounds for), on the first
+// launch (no picture or sound cache yet) and on later ones. Beside them, a minimal SDL2 window
+// measured the same way. Needs a display (DISPLAY).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "bench/ChildProcess.h"
+#include "bench/MinimalWindow.h"
+#include "bench/Spread.h"
+#include "bench/WholeRun.h"
+
+namespace {
+
+constexpr const char* kNoDevice = "SDL_AUDIODRIVER=alsa";  // this machine has no sound card
+constexpr const char* kDevice = "SDL_AUDIODRIVER=dummy";
+
+// The time to the game's "shown" line, printed by the script after its first frame.
+void FirstFrame(benchmark::State& state, const char* audio, bool firstLaunch) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under Xvfb");
+        return;
+    }
+    wholerun::TempDir warm;
+    std::string script = warm.File("first.txt", "frames 1\necho shown\nquit\n");
+    auto launch = [&](const std::string& home) {
+        return ChildProcess::Run({wholerun::GameBinary(), "--seed", "1", "--profile",
+                                  home + "/profile.db", "--script", script},
+                                 {audio, "XDG_DATA_HOME=" + home});
+    };
+    if (!firstLaunch) launch(warm.path);  // fills the caches
+    double cpu = 0;
+    Spread spread;
+    for (auto _ : state) {
+        wholerun::TempDir fresh;
+        ChildRun run = launch(firstLaunch ? fresh.path : warm.path);
+        double shown = ChildProcess::TimeOf(run, "shown");
+        if (run.status != 0 || shown < 0) {
+            state.SkipWithError("the game showed no frame");
+            return;
+        }
+        state.SetIterationTime(shown);
+        spread.Add(shown);
+        cpu += run.cpuSeconds;
+    }
+    spread.Report(state, "ms");
+    state.counters["cpu_to_exit_ms"] =
+        benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+}
+
+void NoSoundDevice(benchmark::State& state) {
+    FirstFrame(state, kNoDevice, false);
+}
+BENCHMARK(NoSoundDevice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void SoundDeviceWarm(benchmark::State& state) {
+    FirstFrame(state, kDevice, false);
+}
+BENCHMARK(SoundDeviceWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void SoundDeviceFirstLaunch(benchmark::State& state) {
+    FirstFrame(state, kDevice, true);
+}
+BENCHMARK(SoundDeviceFirstLaunch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void MinimalSdlWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under Xvfb");
+        return;
+    }
+    Spread spread;
+    for (auto _ : state) {
+        ChildRun run = ChildProcess::Run({minimalwindow::Self(), "--minimal-window"}, {});
+        double shown = ChildProcess::TimeOf(run, "shown");
+        if (shown < 0) {
+            state.SkipWithError("the minimal window showed nothing");
+            return;
+        }
+        state.SetIterationTime(shown);
+        spread.Add(shown);
+    }
+    spread.Report(state, "ms");
+}
+BENCHMARK(MinimalSdlWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+EMBER_WINDOW_BENCHMARK_MAIN()
