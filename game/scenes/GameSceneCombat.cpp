@@ -72,7 +72,7 @@ void BuildButtons(Node* panel, CombatManager& cm, StatsControler& s) {
     }
     Node* attack = ActionButton(panel, "autoAttackButton", -kButtonX, s.combatButtonSprites[0],
                                 [&cm] { cm.AutoAttackResolve(); });
-    attack->Get<Button>()->shortcut = "action";
+    attack->Get<Button>()->shortcut = "action up w";
     s.autoAttackCombatButton = attack->Get<Image>();
     cm.heroSpellButton = ActionButton(panel, "heroSpellButton", 0, "spell.hero.knight",
                                       [&cm] { cm.HeroSpellResolve(); });

@@ -112,7 +112,7 @@ void BuildMovePanel(Node& root, GameControl& g) {
     g.actionButtonImage = &action->Add<Image>("ui.action.go");
     g.actionButton = &action->Add<Button>();
     g.actionButton->onPress = [&g] { g.GoAction(); };
-    g.actionButton->shortcut = "action";
+    g.actionButton->shortcut = "action up w";
     g.actionGo = "ui.action.go";
     g.actionFight = "ui.action.fight";
     g.actionTake = "ui.action.take";
