@@ -1,37 +1,35 @@
 // The balance simulator: sends a well-equipped hero of every class into every fight of every
-// act, on the real run screen (headless), and prints how each went. The hero fights as a
-// careful player would: the hero spell while it can be cast and does some good, else the auto
-// attack. Builds (level, stat points, what worn items add) come from tools/balance/builds.json.
+// act, on the real run screen (headless), and prints how each went, then a summary by class and
+// act. Each fight starts on a freshly loaded run screen with the hero built as
+// tools/balance/builds.json says (BalanceHero) and is played as a careful player would
+// (BalancePlayer).
 //
-//   emberline-balance [--trials N] [--builds FILE] [--seed S]
+//   emberline-balance [--trials N] [--builds FILE] [--seed S] [--heroes 1]
+// --heroes 1 first prints each hero as built (level, attributes, health, guard, weapon, spell).
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/CombatManager.h"
 #include "game/run/GameContext.h"
-#include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
 #include "game/run/StatsControler.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameSetup.h"
+#include "tools/balance/BalanceHero.h"
+#include "tools/balance/BalancePlan.h"
+#include "tools/balance/BalancePlayer.h"
 
 using namespace ember;
 
 namespace {
-
-struct Build {
-    int act = 1, level = 1, points = 0, armor = 0, mResist = 0, maxHealth = 0;
-    std::vector<std::pair<int, int>> weapons;
-};
 
 struct Foe {
     std::string id, name;
@@ -39,16 +37,18 @@ struct Foe {
 };
 
 struct Tally {
-    int fights = 0, wins = 0, turns = 0;
-    double lost = 0;  // share of the maximum health lost, summed over the fights won
+    std::string name;
+    bool boss = false;
+    int fights = 0, wins = 0, turns = 0, potions = 0;
+    double lost = 0;  // share of the starting health lost, summed over the fights won
+
+    double Win() const { return 100.0 * wins / fights; }
+    double Lost() const { return wins ? 100.0 * lost / wins : 100.0; }
 };
 
 const char* kClasses[8] = {"Knight",    "Mage",    "Ranger", "King",
                            "Barbarian", "Warlock", "Rogue",  "Templar"};
-
-void Frames(App& app, int n) {
-    for (int i = 0; i < n; ++i) app.Frame(1.0f / 60);
-}
+const char* kFinalBoss = "Astaroth";
 
 // The enemies and bosses of a biome, by the tiles that carry them.
 std::vector<Foe> Roster(const GameContent& c, int biome) {
@@ -63,89 +63,111 @@ std::vector<Foe> Roster(const GameContent& c, int biome) {
     return out;
 }
 
-int& Attribute(StatsControler& s, const std::string& name) {
-    if (name == "strength") return s.strStats;
-    if (name == "intellect") return s.intStats;
-    if (name == "agility") return s.agiStats;
-    return s.vitStats;
+const GameContent& LoadRun(App& app) {
+    app.LoadSceneNow("GameScene");
+    for (int i = 0; i < 3; ++i) app.Frame(1.0f / 60);
+    return *app.CurrentScene()->FindObjectOfType<MapRender>()->context->content;
 }
 
-// The hero of that class as the build has him at the act's start, at full health.
-void Equip(StatsControler& s, const GameContent& c, int heroClass, const Build& b,
-           const std::string& focus, int weaponType) {
-    const HeroClassEntry& h = *c.heroes.Find(heroClass);
-    s.selectedCharacter = heroClass;
-    s.bossDefeatedCounter = 0;  // no fight here may end the run in victory
-    s.strStats = h.strength;
-    s.vitStats = h.vitality;
-    s.intStats = h.intellect;
-    s.agiStats = h.agility;
-    const int toFocus = (b.points * 2 + 2) / 3;
-    Attribute(s, focus) += toFocus;
-    Attribute(s, focus == "vitality" ? "strength" : "vitality") += b.points - toFocus;
-    s.strBoost = s.intBoost = s.agiBoost = s.vitBoost = 0;
-    s.levelStats = b.level;
-    s.xpStats = 0;
-    s.maxActionPointsStats = b.level >= 6 ? 6 : b.level >= 4 ? 5 : b.level >= 2 ? 4 : 3;
-    s.actionPointsStats = s.maxActionPointsStats;
-    s.armor = b.armor;
-    s.mResist = b.mResist;
-    s.typeOfActiveWeapon = weaponType;
-    s.attackLow = b.weapons[static_cast<std::size_t>(weaponType)].first;
-    s.attackHigh = b.weapons[static_cast<std::size_t>(weaponType)].second;
-    s.healthMaxStats = static_cast<float>(
-        c.heroes.start.baseHealth + c.heroes.start.healthPerVitality * s.vitStats + b.maxHealth);
-    s.healthStats = s.healthMaxStats;
-    s.UpdateAllStats();  // the attribute bonuses: armour, resistance, health
-    s.healthStats = s.healthMaxStats;
+void PrintHero(int hero, int act, const StatsControler& s, int weaponSpellCost) {
+    std::printf(
+        "%-10s act %d: level %d, str %d vit %d int %d agi %d, health %.0f, armour %d, "
+        "resist %d, weapon %d-%d (type %d), spell %d for %d, energy %d/%d\n",
+        kClasses[hero], act, s.levelStats, s.strStats, s.vitStats, s.intStats, s.agiStats,
+        static_cast<double>(s.healthMaxStats), s.armor, s.mResist, s.attackLow, s.attackHigh,
+        s.typeOfActiveWeapon, s.specialAttackType, weaponSpellCost, s.actionPointsStats,
+        s.maxActionPointsStats);
 }
 
-bool WantsSpell(const StatsControler& s) {
-    if (s.actionPointsStats <= 1) return false;
-    // The healers cast when a heal is worth it; the rest whenever they can.
-    if (s.selectedCharacter == 2 || s.selectedCharacter == 7)
-        return s.healthStats < 0.75f * s.healthMaxStats;
-    return true;
-}
-
-// One fight to its end; false when the hero fell.
-bool Fight(App& app, Scene& scene, const Foe& foe, Tally& t) {
-    auto& cm = *scene.FindObjectOfType<CombatManager>();
-    auto& s = *scene.FindObjectOfType<StatsControler>();
-    const EnemyPrefabStats& e = *foe.stats;
-    cm.StartCombat(foe.name, e.enemyHealth, e.enemyArmor, e.enemyMResist, e.lowEnemyDamage,
-                   e.highEnemyDamage, e.xpReward, e.isMagicAttack, e.isEnemyBoss, e.enemyLevel);
-    Frames(app, 2);
-    int turns = 0;
-    while (cm.enemyHealthStats > 0 && !s.isEnd && turns < 200) {
-        const float before =
-            cm.enemyHealthStats + s.healthStats + static_cast<float>(s.actionPointsStats);
-        if (WantsSpell(s)) cm.HeroSpellResolve();
-        // A spell that did nothing (none for the class yet) leaves the turn to the auto attack.
-        if (cm.enemyHealthStats + s.healthStats + static_cast<float>(s.actionPointsStats) ==
-                before &&
-            !cm.hideButtons->ActiveSelf())
-            cm.AutoAttackResolve();
-        int n = 0;
-        do {
-            app.Frame(1.0f / 60);
-        } while (cm.hideButtons->ActiveSelf() && ++n < 600);
-        ++turns;
+Tally FightMany(App& app, const BalancePlan& plan, const BalanceAct& act, int hero, const Foe& foe,
+                int trials) {
+    const bool boss = foe.stats->isEnemyBoss;
+    Tally t{foe.name, boss, 0, 0, 0, 0, 0};
+    const auto k = static_cast<std::size_t>(hero);
+    for (int i = 0; i < trials; ++i) {
+        const GameContent& content = LoadRun(app);
+        Scene& scene = *app.CurrentScene();
+        std::string why;
+        if (!BalanceHero::Make(scene, content, act, plan.focus[k], plan.weaponType[k],
+                               boss ? act.bossBag : act.bag, why)) {
+            std::fprintf(stderr, "emberline-balance: %s\n", why.c_str());
+            std::exit(2);
+        }
+        auto& s = *scene.FindObjectOfType<StatsControler>();
+        if (!boss && act.energy >= 0)
+            s.actionPointsStats = std::min(s.maxActionPointsStats, act.energy);
+        const FightOutcome o = BalancePlayer(app, scene).Fight(foe.name, *foe.stats);
+        ++t.fights;
+        t.turns += o.turns;
+        t.potions += o.potions;
+        if (o.won) {
+            ++t.wins;
+            t.lost += o.lost;
+        }
     }
-    ++t.fights;
-    t.turns += turns;
-    cm.bossDefeated = 0;
-    if (s.isEnd) return false;
-    ++t.wins;
-    t.lost += 1.0 - static_cast<double>(s.healthStats) / static_cast<double>(s.healthMaxStats);
-    Frames(app, 90);  // the death effect and the victory step
-    return true;
+    return t;
+}
+
+void PrintHeroes(App& app, const BalancePlan& plan) {
+    for (int hero = 0; hero < 8; ++hero) {
+        BalanceHero::ChooseClass(app, LoadRun(app), hero);
+        const auto k = static_cast<std::size_t>(hero);
+        for (const BalanceAct& act : plan.acts) {
+            const GameContent& content = LoadRun(app);
+            Scene& scene = *app.CurrentScene();
+            std::string why;
+            if (!BalanceHero::Make(scene, content, act, plan.focus[k], plan.weaponType[k],
+                                   act.bossBag, why)) {
+                std::fprintf(stderr, "emberline-balance: %s\n", why.c_str());
+                std::exit(2);
+            }
+            PrintHero(hero, act.act, *scene.FindObjectOfType<StatsControler>(),
+                      scene.FindObjectOfType<CombatManager>()->weaponSpellCost);
+        }
+    }
+}
+
+// One cell of the summary: ordinary foes as "mean / worst" health lost, bosses as "mean lost
+// (lowest win share)".
+std::string Cell(const std::vector<Tally>& ts, bool bosses, bool finalBoss) {
+    double sum = 0, worst = 0, minWin = 100;
+    int n = 0;
+    for (const Tally& t : ts) {
+        if (t.boss != bosses || (bosses && (t.name == kFinalBoss) != finalBoss)) continue;
+        sum += t.Lost();
+        worst = std::max(worst, t.Lost());
+        minWin = std::min(minWin, t.Win());
+        ++n;
+    }
+    if (n == 0) return "";
+    char buf[48];
+    if (!bosses)
+        std::snprintf(buf, sizeof buf, "%.0f / %.0f", sum / n, worst);
+    else
+        std::snprintf(buf, sizeof buf, "%.0f (%.0f)", sum / n, minWin);
+    return buf;
+}
+
+void PrintSummary(const std::vector<std::vector<std::vector<Tally>>>& all) {
+    std::printf(
+        "\n| Class | Forest foes | Forest bosses | Desert foes | Desert bosses | Hell foes "
+        "| Hell bosses | Astaroth |\n|---|---|---|---|---|---|---|---|\n");
+    for (std::size_t hero = 0; hero < all.size(); ++hero) {
+        std::printf("| %s", kClasses[hero]);
+        for (std::size_t a = 0; a < all[hero].size(); ++a) {
+            std::printf(" | %s | %s", Cell(all[hero][a], false, false).c_str(),
+                        Cell(all[hero][a], true, false).c_str());
+            if (a == 2) std::printf(" | %s", Cell(all[hero][a], true, true).c_str());
+        }
+        std::printf(" |\n");
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int trials = 30;
+    bool heroes = false;
     uint64_t seed = 7;
     std::string buildsPath = std::string(EMBER_SOURCE_DIR) + "/tools/balance/builds.json";
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -154,23 +176,22 @@ int main(int argc, char** argv) {
             trials = std::max(1, std::atoi(argv[i + 1]));
         else if (a == "--builds")
             buildsPath = argv[i + 1];
+        else if (a == "--heroes")
+            heroes = std::string(argv[i + 1]) == "1";
         else if (a == "--seed")
             seed = std::strtoull(argv[i + 1], nullptr, 10);
     }
-    nlohmann::json doc = nlohmann::json::parse(std::ifstream(buildsPath));
-    std::vector<Build> builds;
-    for (const auto& j : doc["acts"]) {
-        Build b{j["act"], j["level"], j["points"], j["armor"], j["mResist"], j["maxHealth"], {}};
-        for (const auto& w : j["weapons"]) b.weapons.emplace_back(w[0], w[1]);
-        builds.push_back(b);
-    }
-    const auto focus = doc["focus"].get<std::vector<std::string>>();
-    const auto weaponType = doc["weaponType"].get<std::vector<int>>();
+    const BalancePlan plan = BalancePlan::Load(buildsPath);
 
     App app;
     AppConfig config;
     config.headless = true;
-    config.profilePath = (std::filesystem::temp_directory_path() / "emberline-balance.db").string();
+    // A profile of its own, fresh every time and one per process: nothing bought or set earlier
+    // changes a run, and simulations may run side by side.
+    const auto profile = std::filesystem::temp_directory_path() /
+                         ("emberline-balance-" + std::to_string(getpid()) + ".db");
+    std::filesystem::remove(profile);
+    config.profilePath = profile.string();
     config.seeded = true;
     config.seed = seed;
     GameSetup::Install(app);
@@ -180,32 +201,28 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::printf("%-10s %-4s %-22s %6s %7s %6s\n", "class", "act", "enemy", "win%", "lost%",
-                "turns");
+    if (heroes) PrintHeroes(app, plan);
+    std::printf("%-10s %-4s %-22s %6s %7s %6s %6s\n", "class", "act", "enemy", "win%", "lost%",
+                "pots", "turns");
+    std::vector<std::vector<std::vector<Tally>>> all(8);
     for (int hero = 0; hero < 8; ++hero) {
-        for (const Build& b : builds) {
-            app.LoadSceneNow("GameScene");
-            Frames(app, 5);
-            const GameContent& content =
-                *app.CurrentScene()->FindObjectOfType<MapRender>()->context->content;
-            for (const Foe& foe : Roster(content, b.act - 1)) {
-                Tally t;
-                for (int k = 0; k < trials; ++k) {
-                    Scene& scene = *app.CurrentScene();
-                    Equip(*scene.FindObjectOfType<StatsControler>(), content, hero, b,
-                          focus[static_cast<std::size_t>(hero)],
-                          weaponType[static_cast<std::size_t>(hero)]);
-                    if (!Fight(app, scene, foe, t)) {
-                        app.LoadSceneNow("GameScene");
-                        Frames(app, 5);
-                    }
-                }
-                std::printf("%-10s %-4d %-22s %5.0f%% %6.0f%% %6.1f\n", kClasses[hero], b.act,
-                            foe.name.c_str(), 100.0 * t.wins / t.fights,
-                            t.wins ? 100.0 * t.lost / t.wins : 100.0,
+        const GameContent& content = LoadRun(app);
+        BalanceHero::ChooseClass(app, content, hero);
+        for (const BalanceAct& act : plan.acts) {
+            std::vector<Tally>& row = all[static_cast<std::size_t>(hero)].emplace_back();
+            for (const Foe& foe : Roster(content, act.act - 1)) {
+                const Tally t = FightMany(app, plan, act, hero, foe, trials);
+                row.push_back(t);
+                std::printf("%-10s %-4d %-22s %5.0f%% %6.0f%% %6.1f %6.1f\n", kClasses[hero],
+                            act.act, foe.name.c_str(), t.Win(), t.Lost(),
+                            static_cast<double>(t.potions) / t.fights,
                             static_cast<double>(t.turns) / t.fights);
             }
         }
     }
+    PrintSummary(all);
+    app.Shutdown();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(profile.string() + suffix);
     return 0;
 }
