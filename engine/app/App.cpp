@@ -188,8 +188,10 @@ void App::Shutdown() {
     persistent_->Shutdown();
     persistent_ = std::make_unique<Scene>("(kept across scenes)");
     store_.Close();
-    if (onShutdown) onShutdown();
+    // The window goes first: what the services still finish at quit (an upload's last moments)
+    // happens after the player has seen the game close.
     platform_.reset();
+    if (onShutdown) onShutdown();
     TTF_Quit();
     SDL_Quit();
 }

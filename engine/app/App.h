@@ -66,7 +66,8 @@ class App {
     void DrawAll(SdlDrawContext& dc);
 
     // Services the game wires in (audio, network): started once the store is open and before the
-    // first scene, stepped at the end of every frame, stopped at shutdown.
+    // first scene, stepped at the end of every frame, stopped at shutdown (after the scenes, the
+    // store and the window are gone).
     std::function<void()> onStarted;
     std::vector<std::function<void(float)>> onFrameEnd;
     std::function<void()> onShutdown;

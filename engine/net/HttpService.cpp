@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/net/UrlPolicy.h"
@@ -177,6 +178,23 @@ void HttpService::Step() {
     }
     // Finished transfers are taken out after the loop: a completion may start new requests.
     std::erase_if(transfers_, [](const auto& t) { return t->easy == nullptr; });
+}
+
+bool HttpService::Drain(std::chrono::milliseconds grace) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + grace;
+    Step();
+    while (!transfers_.empty()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        // Sleeps until a socket has something or the time is up; short waits keep libcurl's own
+        // timers moving.
+        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0,
+                        static_cast<int>(std::min<int64_t>(left, 50)), nullptr);
+        Step();
+    }
+    return true;
 }
 
 void HttpService::Finish(Transfer& t, int curlCode) {

@@ -4,6 +4,7 @@
 // that ended, on the main thread. Requests belong to this service, which outlives scenes: an
 // asker holds an HttpCall (dropping it cancels the request), or sends and forgets (an upload
 // that must finish whatever screen is shown).
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -39,6 +40,11 @@ class HttpService {
     void SendDetached(HttpRequest request, std::function<void(const HttpResult&)> done = {});
     // Once a frame.
     void Step();
+    // At quit, with no more frames to come: waits on the sockets of what is still in flight (a
+    // finished run's upload) until it has ended or `grace` is over, whichever comes first, and
+    // drops the rest unfinished. Calls already cancelled are not waited for. Returns whether
+    // everything ended.
+    bool Drain(std::chrono::milliseconds grace);
     std::size_t InFlight() const { return transfers_.size(); }
 
     // name=value&... with every byte but A-Z a-z 0-9 - . _ ~ percent-encoded.

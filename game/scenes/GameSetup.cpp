@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,9 @@ ScriptedAdService gScriptedAds;
 DesktopReviewService gDesktopReview;
 ScriptedReviewService gScriptedReview;
 constexpr const char* kTitleTrack = "menu";
+// How long a finished run's upload still in flight at quit may take to end, the window already
+// closed; past it the upload is dropped (a run is never sent twice, so it is not kept for later).
+constexpr std::chrono::milliseconds kUploadGraceAtQuit{1500};
 
 std::string AudioCacheDir() {
     char* pref = SDL_GetPrefPath("Emberline", "Emberline");
@@ -139,6 +143,7 @@ void GameSetup::Install(App& app) {
         Audio::Shutdown();
         Audio::soundVolumeProvider = nullptr;
         gContext = {};
+        if (gNet) gNet->Drain(kUploadGraceAtQuit);
         gNet.reset();
         gProfile.reset();
         gContent.reset();

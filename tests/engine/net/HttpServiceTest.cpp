@@ -66,6 +66,14 @@ class HttpServiceTest : public ::testing::Test {
             res.status = 307;
             res.set_header("Location", "/form");
         });
+        s.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            res.set_content("OK", "text/plain");
+        });
+        s.Post("/hangpost", [this](const httplib::Request&, httplib::Response& res) {
+            while (!peer.release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            res.set_content("late", "text/plain");
+        });
         peer.Hang("/hang");
         peer.Start();
     }
@@ -163,6 +171,42 @@ TEST_F(HttpServiceTest, DroppedCallIsCancelledAndNeverCompleted) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(completions, 1);
+}
+
+// At quit an upload that ends within the grace is finished and delivered once; one that hangs is
+// dropped when the grace is over, long before its own time-out; a call its asker dropped is not
+// waited for at all.
+TEST_F(HttpServiceTest, DrainAtQuitFinishesAnUploadWithinItsGraceOnly) {
+    using Clock = std::chrono::steady_clock;
+    struct Case {
+        const char* path;
+        std::chrono::milliseconds grace;
+        bool ends;
+    } cases[] = {{"/slow", std::chrono::milliseconds(3000), true},
+                 {"/hangpost", std::chrono::milliseconds(300), false}};
+    for (const Case& c : cases) {
+        HttpService net(peer.Base());
+        int completions = 0;
+        net.SendDetached(HttpRequest::Post(c.path, {{"a", "1"}}),
+                         [&completions](const HttpResult& r) { completions += r.Ok() ? 1 : 100; });
+        const auto start = Clock::now();
+        EXPECT_EQ(net.Drain(c.grace), c.ends) << c.path;
+        const auto spent = Clock::now() - start;
+        EXPECT_EQ(completions, c.ends ? 1 : 0) << c.path;
+        EXPECT_LT(spent, c.grace + std::chrono::milliseconds(1000)) << c.path;
+        if (!c.ends) {
+            EXPECT_GE(spent, c.grace) << c.path;
+        }
+    }
+    int posts = 0;
+    for (const auto& r : peer.Requests()) posts += r.path == "/slow";
+    EXPECT_EQ(posts, 1);
+
+    HttpService net(peer.Base());
+    { HttpCall gone = net.Send(HttpRequest::Get("/hang")); }
+    const auto start = Clock::now();
+    EXPECT_TRUE(net.Drain(std::chrono::milliseconds(5000)));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
 }
 
 TEST(HttpServiceOffline, RefusedOrEmptyAddressFailsAtOnce) {
