@@ -29,9 +29,10 @@ const RecordField<T::Name> kName[] = {{"title", &T::Name::title},
                                       {"placeholder", &T::Name::placeholder},
                                       {"accept", &T::Name::accept}};
 const RecordField<T::Adverts> kAdverts[] = {
-    {"offer", &T::Adverts::offer},       {"watch", &T::Adverts::watch},
-    {"notReady", &T::Adverts::notReady}, {"close", &T::Adverts::close},
-    {"doubled", &T::Adverts::doubled},   {"gold", &T::Adverts::gold}};
+    {"offer", &T::Adverts::offer},         {"watch", &T::Adverts::watch},
+    {"notReady", &T::Adverts::notReady},   {"close", &T::Adverts::close},
+    {"doubled", &T::Adverts::doubled},     {"gold", &T::Adverts::gold},
+    {"goldTitle", &T::Adverts::goldTitle}, {"doubleIt", &T::Adverts::doubleIt}};
 const RecordField<T::Link> kLink[] = {{"label", &T::Link::label}, {"url", &T::Link::url}};
 const RecordField<T::Credit> kCredit[] = {{"title", &T::Credit::title},
                                           {"author", &T::Credit::author},

@@ -19,7 +19,9 @@ struct FrontendTexts {
         std::string title, hint, placeholder, accept;
     };
     struct Adverts {
-        std::string offer, watch, notReady, close, doubled, gold;
+        // doubled: the end screens' diamonds after the double video ("{0}x"); gold, goldTitle:
+        // the run's gold offer; doubleIt: the end screens' button that offers the double video.
+        std::string offer, watch, notReady, close, doubled, gold, goldTitle, doubleIt;
     };
     struct Link {
         std::string label, url;

@@ -234,9 +234,6 @@ class StatsControler : public ember::Behaviour {
     void StartVictory();
     void SilenceCombat(bool hide);
     void HideDamageBoxes();
-    // The end screens are where the double-diamonds advert will be offered; nothing is offered
-    // until the adverts exist.
-    void OfferDoubleDiamonds();
     int32_t HeroCode() const;
     void AnnounceActs();
     bool LevelUp();

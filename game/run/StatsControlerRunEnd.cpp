@@ -88,8 +88,6 @@ void StatsControler::SilenceCombat(bool hide) {
     }
 }
 
-void StatsControler::OfferDoubleDiamonds() {}
-
 void StatsControler::GameOverScreen() {
     Show(gameOverScreen, true);
     SetText(baseScoreText, std::to_string(scoreStats));
@@ -114,7 +112,6 @@ void StatsControler::GameOverScreen() {
     SetText(scoreStatsGOText, std::to_string(scoreStats));
     SetText(highScoreStatsGOText, "Highscore: " + std::to_string(profile.readInt(kHighScore)));
     SilenceCombat(true);
-    OfferDoubleDiamonds();
 }
 
 void StatsControler::VictoryScreen() {
@@ -154,5 +151,4 @@ void StatsControler::VictoryScreen() {
     if (highScoreScript)
         highScoreScript->SaveHighScore(HeroCode(), scoreStats, gameTimer, 1, parts.experience);
     SilenceCombat(false);
-    OfferDoubleDiamonds();
 }

@@ -22,6 +22,7 @@
 #include "game/scenes/BossFigures.h"
 #include "game/scenes/Breathe.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/GameSceneAdverts.h"
 #include "game/scenes/GameSceneCombat.h"
 #include "game/scenes/GameSceneCombatSpells.h"
 #include "game/scenes/GameSceneEncounters.h"
@@ -258,6 +259,7 @@ void GameScene::Build(Scene& scene, GameContext& context) {
         };
     GameSceneEncounters::Build(scene, stats, control);
     GameSceneOverlays::Build(scene, stats);
+    GameSceneAdverts::BuildGoldOffer(scene, stats);
     GameSceneRunEnd::Build(scene, stats);
 }
 

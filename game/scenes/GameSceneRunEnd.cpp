@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ads/DoubleVideoAd.h"
 #include "game/combat/CombatManager.h"
 #include "game/run/GameContext.h"
 #include "game/run/GameOverButtons.h"
@@ -54,18 +55,23 @@ void Buttons(Node* card, GameOverButtons& b, float y, const EndScreenTexts& t) {
                    [&b] { b.HighScoreClick(); });
 }
 
-Label* Diamonds(Node* card, const std::string& name, float y, const EndScreenTexts& t) {
+// The diamonds of the run, and the button that offers the video doubling them.
+Label* Diamonds(Node* card, const std::string& name, float y, const EndScreenTexts& t,
+                DoubleVideoAd& twice, const std::string& offerName, Button*& offerSlot) {
     Ui::Text(card, name + "Caption", t.diamondsWon, {-150, y}, {560, 70}, 44, Ui::kDimInk,
              Align::Left);
-    Ui::Picture(card, name + "Icon", "stat.diamond", {350, y}, {70, 70});
+    Ui::Picture(card, name + "Icon", "stat.diamond", {150, y}, {70, 70});
     auto& l =
-        Ui::Text(card, name, "", {210, y}, {180, 70}, 48, Color::Rgb(150, 220, 255), Align::Right);
+        Ui::Text(card, name, "", {20, y}, {180, 70}, 48, Color::Rgb(150, 220, 255), Align::Right);
     l.bold = true;
+    const std::string& caption = twice.context->content->frontend.adverts.doubleIt;
+    offerSlot = &Ui::PushButton(card, offerName, caption, {330, y}, {220, 76}, "ui.button.green",
+                                [&twice] { twice.ShowRewardedVideo(); });
     return &l;
 }
 
 void BuildGameOver(Node& root, StatsControler& s, GameOverButtons& buttons,
-                   const ScreenTexts& screens) {
+                   const ScreenTexts& screens, DoubleVideoAd& twice) {
     const EndScreenTexts& t = screens.end;
     Node* card = nullptr;
     s.gameOverScreen = Screen(root, "gameOverScreen", t.gameOverTitle, "ui.end.headstone", card);
@@ -85,14 +91,16 @@ void BuildGameOver(Node& root, StatsControler& s, GameOverButtons& buttons,
     s.enemyScoreText = Part(card, "enemyScoreText", t.attributes, y -= kPartStep);
     s.goldScoreText = Part(card, "goldScoreText", t.gold, y -= kPartStep);
     s.questScoreText = Part(card, "questScoreText", t.fights, y -= kPartStep);
-    s.diamondsCountGOText = Diamonds(card, "diamondsCountGOText", y -= kPartStep, t);
+    s.diamondsCountGOText = Diamonds(card, "diamondsCountGOText", y -= kPartStep, t, twice,
+                                     "playAdButtonLose", twice.playAdButtonLose);
+    twice.loseCountDiamonds = s.diamondsCountGOText;
     s.highScoreStatsGOText =
         &Ui::Text(card, "highScoreStatsGOText", "", {0, y -= 100}, {800, 70}, 50, Ui::kInk);
     Buttons(card, buttons, -560, t);
 }
 
 void BuildVictory(Node& root, StatsControler& s, GameOverButtons& buttons,
-                  const ScreenTexts& screens) {
+                  const ScreenTexts& screens, DoubleVideoAd& twice) {
     const EndScreenTexts& t = screens.end;
     Node* card = nullptr;
     s.winScreenObject = Screen(root, "winScreenObject", t.victoryTitle, "ui.end.trophy", card);
@@ -110,7 +118,9 @@ void BuildVictory(Node& root, StatsControler& s, GameOverButtons& buttons,
     s.goldWinScoreText = Part(card, "goldWinScoreText", t.gold, y -= kPartStep);
     s.questWinScoreText = Part(card, "questWinScoreText", t.fights, y -= kPartStep);
     s.bonusWinScoreText = Part(card, "bonusWinScoreText", t.timeBonus, y -= kPartStep);
-    s.diamondsCountWinText = Diamonds(card, "diamondsCountWinText", y -= kPartStep, t);
+    s.diamondsCountWinText = Diamonds(card, "diamondsCountWinText", y -= kPartStep, t, twice,
+                                      "playAdButtonWin", twice.playAdButtonWin);
+    twice.winCountDiamonds = s.diamondsCountWinText;
     s.winBestTimeText = Part(card, "winBestTimeText", t.bestTime, y -= kPartStep);
     Buttons(card, buttons, -560, t);
 }
@@ -154,8 +164,16 @@ void GameSceneRunEnd::Build(Scene& scene, StatsControler& stats) {
     block->color = Color::Rgb(0, 0, 0, 0);
     block->SetActive(false);
     stats.blockButtons = block;
-    BuildGameOver(root, stats, buttons, content.screens);
-    BuildVictory(root, stats, buttons, content.screens);
+    // One advert for both screens' double buttons: a run shows one of them, once.
+    auto& twice = scores->Add<DoubleVideoAd>();
+    twice.context = stats.context;
+    twice.statsControler = &stats;
+    twice.inactiveButtonSprite = "ui.button.green.inert";
+    twice.doubledFormat = content.frontend.adverts.doubled;
+    twice.gameId = EMBER_ADS_GAME_ID;
+    twice.testMode = EMBER_ADS_TEST_MODE;
+    BuildGameOver(root, stats, buttons, content.screens, twice);
+    BuildVictory(root, stats, buttons, content.screens, twice);
 }
 
 bool GameSceneRunEnd::End(Scene& scene, const std::string& how, std::string& why) {

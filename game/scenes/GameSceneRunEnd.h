@@ -1,7 +1,8 @@
 #pragma once
-// The run screen's end: the game-over and victory screens, the fireworks, the cover that holds
-// the controls during the victory's wait, and the score table the finished run goes to. Built
-// last, so the end screens lie over everything, the menu button included.
+// The run screen's end: the game-over and victory screens (each with the offer of the video that
+// doubles the run's diamonds beside its diamond count), the fireworks, the cover that holds the
+// controls during the victory's wait, and the score table the finished run goes to. Built last,
+// so the end screens lie over everything, the menu button included.
 namespace ember {
 class Scene;
 }

@@ -22,25 +22,13 @@
 #include "game/run/GameContext.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/Ui.h"
+#include "game/scenes/VideoOfferPanel.h"
 
 using namespace ember;
 
 namespace {
 
 constexpr Vec2 kCard = {940, 1420};
-
-// A dark cover over the whole window with a card in the middle; hidden until opened.
-Node* Panel(Node& root, const std::string& name, Vec2 card, const std::string& title) {
-    Node* panel = Ui::Box(&root, name, {0, 0}, {1080, 1920});
-    panel->anchor = Anchor::Fill;
-    panel->Add<Image>("ui.overlay").raycastTarget = true;
-    Node* c = Ui::Box(panel, "card", {0, 0}, card);
-    c->Add<Image>("ui.panel");
-    Ui::Text(c, "title", title, {0, card.y / 2 - 90}, {card.x - 80, 100}, 64, Ui::kGold).bold =
-        true;
-    panel->SetActive(false);
-    return panel;
-}
 
 Button& CloseButton(Node* card, const std::string& caption, Vec2 cardSize,
                     std::function<void()> onPress) {
@@ -82,7 +70,7 @@ Dropdown& Menu(Node* card, const std::string& name, const std::string& caption, 
 
 void MainMenuScene::BuildSettings(Node& root, GameContext& context, const FrontendTexts& t,
                                   ShopButtonsScript& buttons) {
-    Node* panel = Panel(root, "settingsPanel", kCard, t.settings.title);
+    Node* panel = Ui::CoverPanel(root, "settingsPanel", kCard, t.settings.title);
     Node* card = panel->Find("card");
     auto& invoke = Ui::Box(&root, "InvokeSettings", {0, 0}, {0, 0})->Add<InvokeSettings>();
     invoke.settingsPanel = panel;
@@ -122,7 +110,7 @@ void MainMenuScene::BuildSettings(Node& root, GameContext& context, const Fronte
 }
 
 void MainMenuScene::BuildCredits(Node& root, const FrontendTexts& t, ShopButtonsScript& buttons) {
-    Node* panel = Panel(root, "creditsPanel", kCard, t.creditsTitle);
+    Node* panel = Ui::CoverPanel(root, "creditsPanel", kCard, t.creditsTitle);
     Node* card = panel->Find("card");
     auto& credits = Ui::Box(&root, "CreditsScript", {0, 0}, {0, 0})->Add<CreditsScript>();
     credits.creditsPanel = panel;
@@ -142,39 +130,27 @@ void MainMenuScene::BuildCredits(Node& root, const FrontendTexts& t, ShopButtons
 }
 
 void MainMenuScene::BuildFreeDiamonds(Node& root, GameContext& context, const FrontendTexts& t) {
-    constexpr Vec2 kOffer = {900, 760};
-    Node* panel = Panel(root, "adsPanel", kOffer, t.menu.freeDiamonds);
-    Node* card = panel->Find("card");
-    auto& closer = Ui::Box(&root, "CloseAdsPanel", {0, 0}, {0, 0})->Add<CloseAdsPanel>();
-    closer.adsPanel = panel;
-    closer.clickAudio = root.Find("ClickAudio")->Get<AudioSource>();
-    auto& offer =
-        Ui::PushButton(&root, "freeDiamondsButton", t.menu.freeDiamonds, {0, -580}, {620, 130},
-                       "ui.button.gold", [&closer] { closer.OpenAdsPanelClick(); });
-    Ui::Picture(&offer.GetNode(), "icon", "stat.diamond", {-250, 0}, {80, 80});
-    Ui::Text(card, "offerText", t.adverts.offer, {0, 130}, {780, 160}, 44, Ui::kInk).wrap = true;
-    auto& ads = card->Add<RewardVideoAds>();
+    // The button first, so the panel's cover lies over it.
+    auto& open = Ui::PushButton(&root, "freeDiamondsButton", t.menu.freeDiamonds, {0, -580},
+                                {620, 130}, "ui.button.gold", {});
+    Ui::Picture(&open.GetNode(), "icon", "stat.diamond", {-250, 0}, {80, 80});
+    const VideoOfferPanel::Parts offer =
+        VideoOfferPanel::Build(root, "adsPanel", t.menu.freeDiamonds, t.adverts.offer, t,
+                               root.Find("ClickAudio")->Get<AudioSource>());
+    CloseAdsPanel* closer = offer.closer;
+    open.onPress = [closer] { closer->OpenAdsPanelClick(); };
+    auto& ads = offer.card->Add<RewardVideoAds>();
     ads.context = &context;
-    ads.playAdsUI = panel;
+    ads.playAdsUI = offer.panel;
+    ads.isAdsReadyText = offer.notice;
     ads.gameId = EMBER_ADS_GAME_ID;
     ads.testMode = EMBER_ADS_TEST_MODE;
-    auto& notice =
-        Ui::Text(card, "isAdsReadyText", t.adverts.notReady, {0, 10}, {780, 110}, 38, Ui::kGold);
-    notice.wrap = true;
-    notice.GetNode().SetActive(false);
-    ads.isAdsReadyText = &notice.GetNode();
-    Ui::PushButton(card, "watchButton", t.adverts.watch, {-200, -200}, {340, 130},
-                   "ui.button.green", [&ads] { ads.ShowRewardedVideo(); })
-        .shortcut = "action";
-    auto& close = Ui::PushButton(card, "closeButton", t.adverts.close, {200, -200}, {340, 130},
-                                 "ui.button.red", [&closer] { closer.CloseAdsPanelClick(); });
-    close.shortcut = "back";
-    close.shortcutRank = 2;
+    offer.watch->onPress = [&ads] { ads.ShowRewardedVideo(); };
 }
 
 void MainMenuScene::BuildNamePanel(Node& root, GameContext& context, const FrontendTexts& t) {
     constexpr Vec2 kNameCard = {920, 720};
-    Node* panel = Panel(root, "namePanel", kNameCard, t.name.title);
+    Node* panel = Ui::CoverPanel(root, "namePanel", kNameCard, t.name.title);
     Node* card = panel->Find("card");
     Ui::Text(card, "hint", t.name.hint, {0, 120}, {820, 120}, 36, Ui::kInk).wrap = true;
     auto& field = Ui::Box(card, "inputField", {0, -20}, {700, 120})->Add<TextField>();

@@ -51,6 +51,17 @@ Image* Bar(Node* parent, const std::string& name, Vec2 pos, Vec2 size, const std
     return &img;
 }
 
+Node* CoverPanel(Node& root, const std::string& name, Vec2 card, const std::string& title) {
+    Node* panel = Box(&root, name, {0, 0}, {1080, 1920});
+    panel->anchor = Anchor::Fill;
+    panel->Add<Image>("ui.overlay").raycastTarget = true;
+    Node* c = Box(panel, "card", {0, 0}, card);
+    c->Add<Image>("ui.panel");
+    Text(c, "title", title, {0, card.y / 2 - 90}, {card.x - 80, 100}, 64, kGold).bold = true;
+    panel->SetActive(false);
+    return panel;
+}
+
 AudioSource* Sound(Node* parent, const std::string& name, const std::string& clip) {
     return &Box(parent, name, {0, 0}, {0, 0})->Add<AudioSource>(clip);
 }

@@ -36,6 +36,10 @@ ember::Label& Text(ember::Node* parent, const std::string& name, const std::stri
 // A bar: its back, the coloured fill (the image returned) and, when asked for, a label over it.
 ember::Image* Bar(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
                   const std::string& fill, ember::Label** text);
+// A panel over the whole window: a dark cover that takes every press, and a card in the middle
+// with a title at its top. Hidden until opened; the card is the panel's child "card".
+ember::Node* CoverPanel(ember::Node& root, const std::string& name, ember::Vec2 card,
+                        const std::string& title);
 // A sound on an object of its own, so the console and the tests can find it by name.
 ember::AudioSource* Sound(ember::Node* parent, const std::string& name, const std::string& clip);
 // A button with a picture family ("ui.button.green" and its ".pressed" and ".inert" looks) and
