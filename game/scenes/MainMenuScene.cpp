@@ -17,6 +17,7 @@
 #include "game/frontend/ShopButtonsScript.h"
 #include "game/run/GameContext.h"
 #include "game/scenes/Breathe.h"
+#include "game/scenes/ChampionBanner.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/TitleScreen.h"
 #include "game/scenes/Ui.h"
@@ -131,6 +132,12 @@ void MainMenuScene::Build(Scene& scene, GameContext& context) {
     BuildTopBar(root, t, buttons);
     BuildScreenButtons(root, context, t, buttons);
     BuildLinks(root, context, t, click);
+    // The champion of the day between the game's name and Play, on a plate of its own.
+    constexpr Vec2 kChampion = {0, 190};
+    Ui::Picture(&root, "championPlate", "ui.panel", kChampion, {1040, 200}).GetNode().color =
+        Color::Rgb(255, 255, 255, 190);
+    const HallTexts& hall = context.content->screens.hall;
+    ChampionBanner::Build(&root, kChampion, context, hall.champion, hall.disconnect);
     Ui::Text(&root, "version", std::string("Version ") + EMBER_VERSION, {0, -900}, {1000, 50}, 32,
              Ui::kDimInk)
         .GetNode()

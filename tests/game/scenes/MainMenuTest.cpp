@@ -217,3 +217,32 @@ TEST_F(MainMenuTest, NamePanelStaysUntilANameIsAccepted) {
     ASSERT_TRUE(app().LoadSceneNow("MainMenu"));
     EXPECT_FALSE(scene().Find("namePanel")->ActiveSelf());
 }
+
+namespace {
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+void ShownButtons(Node& n, std::vector<Node*>& out) {
+    if (!n.ActiveSelf()) return;
+    if (n.Get<Button>()) out.push_back(&n);
+    for (std::size_t i = 0; i < n.ChildCount(); ++i) ShownButtons(*n.Child(i), out);
+}
+}  // namespace
+
+// The champion of the day stands on the menu (offline and fresh: "Disconnect") inside the window
+// and clear of every button the menu shows, on a short and a tall phone.
+TEST_F(MainMenuTest, ChampionOfTheDayStandsClearOfTheButtonsOnEveryPhone) {
+    Frames(2);
+    EXPECT_EQ(At<Label>("ChampionOfDay/championPanel/championName").text, "Disconnect");
+    for (auto [w, h] : {std::pair{540, 960}, {1080, 1920}, {1080, 2400}}) {
+        scene().extent = VisibleExtent(w, h);
+        const Rect plate = scene().Find("championPlate")->WorldRect();
+        EXPECT_GE(plate.x, -scene().extent.x / 2) << w << "x" << h;
+        EXPECT_LE(plate.x + plate.w, scene().extent.x / 2) << w << "x" << h;
+        std::vector<Node*> buttons;
+        ShownButtons(scene().Root(), buttons);
+        EXPECT_GE(buttons.size(), 6u);
+        for (Node* b : buttons)
+            EXPECT_FALSE(Overlap(plate, b->WorldRect())) << b->Path() << " at " << w << "x" << h;
+    }
+}
