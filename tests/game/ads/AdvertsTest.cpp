@@ -121,8 +121,8 @@ TEST(RewardVideoGold, PaysFiveGoldOnce) {
     EXPECT_EQ(s.scripted.shown, 1);  // a spent offer starts no second video
 }
 
-// d = 6 diamonds found in the run: the double video adds 6 more, both labels show "12x", both
-// buttons are spent, and a repeated end pays nothing more.
+// d = 6 diamonds found in the run: two quick presses start one video, which adds 6 more; both
+// labels show "12x", both buttons are spent, and a repeated end pays nothing more.
 TEST(DoubleVideoAd, DoublesTheRunsDiamondsOnce) {
     AdvertScreen s;
     Node* screen = s.scene.Root().AddChild("endScreens");
@@ -138,6 +138,8 @@ TEST(DoubleVideoAd, DoublesTheRunsDiamondsOnce) {
     s.stats->diamondCount = 6;
     s.scratch.profile.writeInt(kDiamonds, 6);  // found in the run, already in the balance
     twice.ShowRewardedVideo();
+    twice.ShowRewardedVideo();  // a second quick press starts no second video
+    EXPECT_EQ(s.scripted.shown, 1);
     s.scripted.End(kDoubleVideoPlacement, ShowResult::Finished);
     s.scripted.End(kDoubleVideoPlacement, ShowResult::Finished);
     EXPECT_EQ(s.Diamonds(), 12);
