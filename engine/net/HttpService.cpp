@@ -185,13 +185,13 @@ bool HttpService::Drain(std::chrono::milliseconds grace) {
     const auto deadline = Clock::now() + grace;
     Step();
     while (!transfers_.empty()) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
+        const auto left = deadline - Clock::now();
+        if (left <= Clock::duration::zero()) return false;
         // Sleeps until a socket has something or the time is up; short waits keep libcurl's own
         // timers moving.
-        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0,
-                        static_cast<int>(std::min<int64_t>(left, 50)), nullptr);
+        const auto wait =
+            std::min<int64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 50);
+        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(wait), nullptr);
         Step();
     }
     return true;

@@ -11,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/ScriptedAdService.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/CombatTypeStats.h"
 #include "game/items/DestroyItem.h"
@@ -28,6 +29,7 @@
 
 struct TradeScreen {
     ScratchProfile p;
+    ScriptedAdService ads;  // the gold video's offer on the HUD listens to it
     SoundRecorder sounds{
         {"equip", "consume", "buy", "sell", "discard", "click", "close", "shopOpen", "itemAppear"},
         0.05};
@@ -47,6 +49,7 @@ struct TradeScreen {
 
     explicit TradeScreen(uint64_t seed = 3) {
         WithShippedContent(p.context);
+        p.context.ads = &ads;
         p.random.Seed(seed);
         GameScene::Build(scene, p.context);
         Frames(2);
