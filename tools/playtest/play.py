@@ -21,6 +21,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CLASSES = ["Knight", "Mage", "Ranger", "King", "Barbarian", "Warlock", "Rogue", "Templar"]
 SIZES = ["540x960", "1080x1920", "1080x2400"]
+WEAPON_TYPES = {"strength": 0, "vitality": 0, "intellect": 1, "agility": 2}
 STAT_BUTTONS = {"strength": "strengthPlus", "vitality": "vitalityPlus",
                 "intellect": "intellectPlus", "agility": "agilityPlus"}
 
@@ -123,10 +124,12 @@ class Content:
         biome = "forest" if row <= 40 else "desert" if row <= 80 else "hell"
         return self.tiles[biome][code] if 0 <= code < 35 else {"name": "?", "typeOfTile": 4}
 
-    def item_worth(self, item_id):
+    def item_worth(self, item_id, main="strength"):
+        """How much the hero gains by wearing an item; a weapon of his own attribute counts double."""
         i = self.items.get(item_id, {})
+        own = WEAPON_TYPES.get(main) == i.get("typeOfWeapon") if i.get("isItemWeapon") else True
         attrs = sum(i.get(k, 0) for k in ("strStats", "vitStats", "intStats", "agiStats"))
-        return (i.get("lowAtt", 0) + i.get("highAtt", 0) + 2 * i.get("armor", 0)
+        return ((i.get("lowAtt", 0) + i.get("highAtt", 0)) * (2 if own else 0.5) + 2 * i.get("armor", 0)
                 + 2 * i.get("mResist", 0) + i.get("maxHealth", 0) + 3 * attrs
                 + i.get("itemRarity", 0))
 
@@ -134,13 +137,15 @@ class Content:
 class Player:
     """Plays one run; returns a summary dict."""
 
-    def __init__(self, game, content, klass, rng, shots, log):
+    def __init__(self, game, content, klass, rng, shots, log, hardy=False):
         self.g, self.c, self.k, self.rng, self.shots, self.log = game, content, klass, rng, shots, log
+        self.hardy = hardy  # a test aid: health topped up before every step, to see later acts
         self.map, self.seen_panels, self.findings, self.refused = None, set(), [], 0
         self.last_tile = None
         hero = content.heroes[klass]
         order = sorted(STAT_BUTTONS, key=lambda a: -hero.get(a, 0))
         self.stat_plan = [order[0], order[0], "vitality"]
+        self.main = order[0] if order[0] != "vitality" else order[1]
 
     def shot(self, name):
         if self.shots:
@@ -251,7 +256,9 @@ class Player:
                 self.shot("act%d_start_row%d" % (act + 1, row))
             if s["statsPoints"] and s["statsPoints"] > 0:
                 self.spend_points(s["statsPoints"])
-            if s["healthStats"] < 0.45 * s["healthMaxStats"]:
+            if self.hardy:
+                self.g.run("set StatsControler.healthStats %d" % s["healthMaxStats"])
+            elif s["healthStats"] < 0.45 * s["healthMaxStats"]:
                 self.drink()
             self.step_to(s, self.choose_column(s))
             if row % 20 == 0 and row > 0:
@@ -265,7 +272,7 @@ class Player:
 
     def resolve(self, row):
         """Answers whatever the step opened until the hero stands on the next row."""
-        g, waited, boss_shot, calm = self.g, 0, False, 0
+        g, waited, boss_shot, calm, turns = self.g, 0, False, 0, 0
         while waited < 40 * 60:
             g.run("frames 6")
             waited += 6
@@ -292,11 +299,19 @@ class Player:
                     raise GameDied("no way on from row %d" % row)
                 return
             if combat:
+                if self.hardy:
+                    g.run("set StatsControler.healthStats %d" % g.get("StatsControler.healthMaxStats")[0])
                 if row % 20 == 0 and not boss_shot:
                     boss_shot = True
                     self.shot("boss_row%d_fight" % row)
                 if not cover:
                     self.attack()
+                    turns += 1
+                    waited = 0
+                    if turns > 200:
+                        self.finding("row %d: a fight of 200 turns, neither side falls" % row)
+                        self.shot("endless_fight_row%d" % row)
+                        raise GameDied("endless fight on row %d" % row)
             elif take:
                 self.panel_shot("offer")
                 g.run("click ItemApproveButton", "frames 2")
@@ -363,7 +378,8 @@ class Player:
         for slot, item in sorted(self.bag().items()):
             rec = self.c.items.get(item, {})
             place = rec.get("equipmentSlot", 0)
-            if place and self.c.item_worth(item) > self.c.item_worth(worn.get(place - 1, "")):
+            if place and (self.c.item_worth(item, self.main)
+                          > self.c.item_worth(worn.get(place - 1, ""), self.main)):
                 self.g.run("click inventoryButton", "drag inventorySlots/%d/item.%s euqipmentSlots/%d"
                            % (slot, item, place - 1), "frames 2")
                 self.panel_shot("inventory")
@@ -389,7 +405,7 @@ class Player:
         self.panel_shot("shop")
         gold = self.g.get("StatsControler.goldsStats")[0] or 0
         offers = self.bag("shopBuyItems")
-        best = max(offers.items(), key=lambda kv: self.c.item_worth(kv[1]), default=None)
+        best = max(offers.items(), key=lambda kv: self.c.item_worth(kv[1], self.main), default=None)
         free = [i for i in range(10) if i not in self.bag()]
         if best and free and self.c.items.get(best[1], {}).get("itemCostInt", 999) <= gold:
             self.g.run("drag shopBuyItems/%d/item.%s inventorySlots/%d" % (best[0], best[1], free[0]),
@@ -415,7 +431,7 @@ class Player:
 
 
 def play_one(args, content, klass, seed, size):
-    name = "%s_seed%d_%s" % (CLASSES[klass], seed, size)
+    name = "%s_seed%d_%s%s" % (CLASSES[klass], seed, size, "_hardy" if args.hardy else "")
     folder = os.path.join(args.out, name)
     os.makedirs(folder, exist_ok=True)
     profile = os.path.join(folder, "profile.db")
@@ -424,7 +440,8 @@ def play_one(args, content, klass, seed, size):
             os.remove(f)
     log = open(os.path.join(folder, "log.txt"), "w")
     game = Game(args.binary, seed, profile, size, log)
-    player = Player(game, content, klass, random.Random(seed), folder if args.shots else None, log)
+    player = Player(game, content, klass, random.Random(seed), folder if args.shots else None, log,
+                    args.hardy)
     began = time.time()
     try:
         result = player.play(args.max_seconds)
@@ -438,8 +455,8 @@ def play_one(args, content, klass, seed, size):
     result["findings"] = len(player.findings)
     log.write(json.dumps(result) + "\n")
     log.close()
-    print("%-9s seed %-3d %-9s row %-4s bosses %-2s lvl %-3s score %-5s %-7ss %s  (console fails %d, findings %d)"
-          % (CLASSES[klass], seed, size, result["row"], result["bosses"], result["level"],
+    print("%-9s seed %-3d %-9s %srow %-4s bosses %-2s lvl %-3s score %-5s %-7ss %s  (console fails %d, findings %d)"
+          % (CLASSES[klass], seed, size, "hardy " if args.hardy else "", result["row"], result["bosses"], result["level"],
              result["score"], result["seconds"], result["cause"], result["failures"],
              result["findings"]), flush=True)
 
@@ -461,6 +478,8 @@ def main():
     p.add_argument("--out", default="/tmp/playtest")
     p.add_argument("--max-seconds", type=int, default=900, help="time box of one run")
     p.add_argument("--no-shots", dest="shots", action="store_false")
+    p.add_argument("--hardy", action="store_true",
+                   help="top the hero's health up before every step and turn, to play the later acts")
     args = p.parse_args()
     content = Content()
     for n, (klass, seed) in enumerate((k, s) for k in numbers(args.classes) for s in numbers(args.seeds)):
