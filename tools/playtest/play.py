@@ -21,6 +21,8 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CLASSES = ["Knight", "Mage", "Ranger", "King", "Barbarian", "Warlock", "Rogue", "Templar"]
 SIZES = ["540x960", "1080x1920", "1080x2400"]
+UPGRADES = ["bowUp", "maceUp", "staffUp", "breadUp", "keyUp", "ringUp", "bagUp", "potionUp",
+            "legendaryUp"]
 WEAPON_TYPES = {"strength": 0, "vitality": 0, "intellect": 1, "agility": 2}
 STAT_BUTTONS = {"strength": "strengthPlus", "vitality": "vitalityPlus",
                 "intellect": "intellectPlus", "agility": "agilityPlus"}
@@ -137,11 +139,12 @@ class Content:
 class Player:
     """Plays one run; returns a summary dict."""
 
-    def __init__(self, game, content, klass, rng, shots, log, hardy=False):
+    def __init__(self, game, content, klass, rng, shots, log, hardy=False, upgrades=False):
+        self.upgrades = upgrades  # a seasoned profile: every diamond-shop upgrade bought
         self.g, self.c, self.k, self.rng, self.shots, self.log = game, content, klass, rng, shots, log
         self.hardy = hardy  # a test aid: health topped up before every step, to see later acts
         self.map, self.seen_panels, self.findings, self.refused = None, set(), [], 0
-        self.last_tile = None
+        self.last_tile, self.spent = None, 0
         hero = content.heroes[klass]
         order = sorted(STAT_BUTTONS, key=lambda a: -hero.get(a, 0))
         self.stat_plan = [order[0], order[0], "vitality"]
@@ -159,6 +162,8 @@ class Player:
         g = self.g
         g.run("click namePanel/card/inputField", 'type "Bot"', "click namePanel/card/acceptButton",
               "pref set selectedCharacter int %d" % self.k, "click playButton", "frames 2")
+        if self.upgrades:
+            g.run(*["pref set %s int 1" % key for key in UPGRADES], "scene ChooseYourHero", "frames 2")
         if self.k > 0:  # a bought hero: the flag the diamond shop would set
             g.run("pref set %sUp int 1" % CLASSES[self.k].lower(), "scene ChooseYourHero", "frames 2")
         self.shot("hero_selection")
@@ -239,8 +244,10 @@ class Player:
         self.start()
         began, last_row, acts = time.time(), -1, {0}
         while time.time() - began < max_seconds:
-            self.g.run("until shown moveCover/hideButtons == false 5")
             s = self.state()
+            if not (s["isEnd"] or s["gameOverScreen"] or s["winScreenObject"]):
+                self.g.run("until shown moveCover/hideButtons == false 5")
+                s = self.state()
             if s["isEnd"] or s["gameOverScreen"] or s["winScreenObject"]:
                 return self.finish(s, began)
             row = s["playerRow"]
@@ -301,9 +308,16 @@ class Player:
             if combat:
                 if self.hardy:
                     g.run("set StatsControler.healthStats %d" % g.get("StatsControler.healthMaxStats")[0])
-                if row % 20 == 0 and not boss_shot:
+                if row % 20 == 0 and row > 0 and not boss_shot:
                     boss_shot = True
                     self.shot("boss_row%d_fight" % row)
+                    hero = g.get("StatsControler.levelStats", "StatsControler.healthStats",
+                                 "StatsControler.healthMaxStats", "StatsControler.armor",
+                                 "StatsControler.attackLow", "StatsControler.attackHigh",
+                                 "StatsControler.goldsStats")
+                    self.log.write("  boss on row %d: level %s, health %s/%s, armour %s, attack "
+                                   "%s-%s, gold %s, worn %s\n" % ((row,) + tuple(hero) + (
+                                       sorted(self.bag("euqipmentSlots").values()),)))
                 if not cover:
                     self.attack()
                     turns += 1
@@ -397,8 +411,10 @@ class Player:
     def spend_points(self, points):
         self.g.run("click statsButton", "frames 2")
         self.panel_shot("stats")
-        for i in range(int(points)):
-            self.g.run("click " + STAT_BUTTONS[self.stat_plan[i % len(self.stat_plan)]], "frames 1")
+        for _ in range(int(points)):
+            self.spent += 1
+            self.g.run("click " + STAT_BUTTONS[self.stat_plan[self.spent % len(self.stat_plan)]],
+                       "frames 1")
         self.g.run("click exitPanelButton", "frames 2")
 
     def shop(self):
@@ -431,7 +447,8 @@ class Player:
 
 
 def play_one(args, content, klass, seed, size):
-    name = "%s_seed%d_%s%s" % (CLASSES[klass], seed, size, "_hardy" if args.hardy else "")
+    name = "%s_seed%d_%s%s%s" % (CLASSES[klass], seed, size, "_hardy" if args.hardy else "",
+                                     "_upgraded" if args.upgrades else "")
     folder = os.path.join(args.out, name)
     os.makedirs(folder, exist_ok=True)
     profile = os.path.join(folder, "profile.db")
@@ -441,7 +458,7 @@ def play_one(args, content, klass, seed, size):
     log = open(os.path.join(folder, "log.txt"), "w")
     game = Game(args.binary, seed, profile, size, log)
     player = Player(game, content, klass, random.Random(seed), folder if args.shots else None, log,
-                    args.hardy)
+                    args.hardy, args.upgrades)
     began = time.time()
     try:
         result = player.play(args.max_seconds)
@@ -456,7 +473,7 @@ def play_one(args, content, klass, seed, size):
     log.write(json.dumps(result) + "\n")
     log.close()
     print("%-9s seed %-3d %-9s %srow %-4s bosses %-2s lvl %-3s score %-5s %-7ss %s  (console fails %d, findings %d)"
-          % (CLASSES[klass], seed, size, "hardy " if args.hardy else "", result["row"], result["bosses"], result["level"],
+          % (CLASSES[klass], seed, size, ("hardy " if args.hardy else "") + ("upgraded " if args.upgrades else ""), result["row"], result["bosses"], result["level"],
              result["score"], result["seconds"], result["cause"], result["failures"],
              result["findings"]), flush=True)
 
@@ -478,6 +495,7 @@ def main():
     p.add_argument("--out", default="/tmp/playtest")
     p.add_argument("--max-seconds", type=int, default=900, help="time box of one run")
     p.add_argument("--no-shots", dest="shots", action="store_false")
+    p.add_argument("--upgrades", action="store_true", help="every diamond-shop upgrade bought")
     p.add_argument("--hardy", action="store_true",
                    help="top the hero's health up before every step and turn, to play the later acts")
     args = p.parse_args()
