@@ -4,7 +4,7 @@ namespace scores {
 
 ReplyCache::ReplyCache(size_t slots) : slots_(slots) {}
 
-std::shared_ptr<const CachedReply> ReplyCache::Find(size_t slot, int64_t windowStart) const {
+std::shared_ptr<const HttpReply> ReplyCache::Find(size_t slot, int64_t windowStart) const {
     const Slot& s = slots_.at(slot);
     std::lock_guard lock(s.mutex);
     if (!s.reply || s.generation != Generation() || s.windowStart != windowStart) return nullptr;
@@ -12,7 +12,7 @@ std::shared_ptr<const CachedReply> ReplyCache::Find(size_t slot, int64_t windowS
 }
 
 void ReplyCache::Keep(size_t slot, int64_t windowStart, uint64_t generation,
-                      std::shared_ptr<const CachedReply> reply) {
+                      std::shared_ptr<const HttpReply> reply) {
     Slot& s = slots_.at(slot);
     std::lock_guard lock(s.mutex);
     // A slower request must not put back an older reply over a newer one.

@@ -1,24 +1,18 @@
 #pragma once
-// The score server's HTTP side: the upload script, the eleven tables and the champion of the day
-// on cpp-httplib, with a thread pool, TCP_NODELAY on every connection, a per-address upload
-// limit, cached table replies and one log line per request (never a body).
-#include <atomic>
+// The score server's HTTP side: the upload script, the eleven tables and the champion of the day,
+// all served by one event loop (HttpLoop), with a per-address upload limit, cached table replies
+// sent as they are, uploads committed together off the loop (CommitQueue) and one log line per
+// request (never a body).
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "server/CommitQueue.h"
+#include "server/HttpLoop.h"
 #include "server/RateLimiter.h"
 #include "server/ReplyCache.h"
 #include "server/ScoreStore.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace scores {
 
@@ -26,7 +20,6 @@ struct ServerConfig {
     bool rateLimit = true;
     double uploadsPerMinute = 10;
     double uploadBurst = 5;
-    int threads = 64;
 };
 
 // Wall-clock time in Unix milliseconds (UTC); tests set their own.
@@ -39,7 +32,6 @@ int64_t SystemClockMs();
 class ScoreServer {
   public:
     ScoreServer(ScoreStore& store, ServerConfig config, Clock clock, LogSink log);
-    ~ScoreServer();
     ScoreServer(const ScoreServer&) = delete;
     ScoreServer& operator=(const ScoreServer&) = delete;
 
@@ -51,11 +43,11 @@ class ScoreServer {
     void Stop();
 
   private:
-    void Routes();
-    bool AnswerTable(const httplib::Request& req, httplib::Response& res);
-    void Upload(const httplib::Request& req, httplib::Response& res);
-    std::shared_ptr<const CachedReply> MakeReply(size_t slot, int64_t now);
-    void LogRequest(const httplib::Request& req, const httplib::Response& res) const;
+    void Handle(const HttpRequest& req);
+    void AnswerTable(const HttpRequest& req, size_t slot);
+    void Upload(const HttpRequest& req);
+    std::shared_ptr<const HttpReply> MakeReply(size_t slot, int64_t now);
+    void LogRequest(const HttpExchange& exchange) const;
 
     ScoreStore& store_;
     ServerConfig config_;
@@ -63,13 +55,12 @@ class ScoreServer {
     LogSink log_;
     RateLimiter limiter_;
     ReplyCache cache_;
-    CommitQueue commits_;
-    std::unique_ptr<httplib::Server> http_;
-    int listenSocket_ = -1;
-    std::mutex runMutex_;
-    bool stopping_ = false;
-    bool running_ = false;
-    std::atomic<bool> finished_ = false;
+    HttpLoop loop_;
+    CommitQueue commits_;  // after the loop: its last commits may still answer through it
+    std::shared_ptr<const HttpReply> stored_;
+    std::shared_ptr<const HttpReply> unavailable_;
+    std::shared_ptr<const HttpReply> tooMany_;
+    std::shared_ptr<const HttpReply> notFound_;
 };
 
 }  // namespace scores

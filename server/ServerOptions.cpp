@@ -41,9 +41,6 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args,
             options.bind = value;
         } else if (arg == "--port") {
             if (!ParseInt(value, 0, 65535, options.port)) error = "bad --port: " + value;
-        } else if (arg == "--threads") {
-            if (!ParseInt(value, 1, 1024, options.config.threads))
-                error = "bad --threads: " + value;
         } else {
             error = "unknown option: " + arg;
         }

@@ -18,12 +18,11 @@ struct ServerOptions {
 
 inline constexpr const char* kUsage =
     "usage: emberline-scores [--db FILE | --db postgresql://USER:PASSWORD@HOST:PORT/DB]\n"
-    "                        [--bind ADDRESS] [--port N] [--threads N] [--no-rate-limit]\n"
+    "                        [--bind ADDRESS] [--port N] [--no-rate-limit]\n"
     "  --db             a SQLite file (created on first start; default emberline-scores.db)\n"
     "                   or a PostgreSQL address\n"
     "  --bind           the address to listen on (default 127.0.0.1)\n"
     "  --port           the port (default 8080; 0 takes any free port)\n"
-    "  --threads        request threads (default 64; each open connection holds one)\n"
     "  --no-rate-limit  take any number of uploads from one address (load tests only)\n";
 
 // nullopt with `error` set for a bad command line.

@@ -48,9 +48,12 @@ void SqliteScoreStore::Open(const std::string& path) {
         Fail("cannot open the score file");
     }
     sqlite3_busy_timeout(db_, 5000);
-    // WAL with NORMAL sync: a commit is in the log before Add returns, so a killed server loses
-    // nothing it acknowledged; only a power cut may drop the last moments. Checkpoints are the
-    // checkpointer's job, off the upload path.
+    // WAL with NORMAL sync: a commit's pages are written to the log, into the operating system's
+    // hands, before AddRuns returns, so a killed server process loses nothing it acknowledged;
+    // only a crash of the machine itself (a power cut) may drop the last moments, as the log is
+    // not flushed to the disk at each commit (FULL would do that, once per batch, at a cost of a
+    // disk flush in every upload's wait). Checkpoints are the checkpointer's job, off the upload
+    // path.
     const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") +
                               "PRAGMA wal_autocheckpoint=0;" +
                               "CREATE TABLE IF NOT EXISTS runs (id INTEGER PRIMARY KEY, " +

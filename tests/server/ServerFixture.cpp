@@ -30,7 +30,6 @@ void ServerFixture::SetUp() {
     store_ = ownedStore_.get();
     scores::ServerConfig config;
     config.rateLimit = false;
-    config.threads = 4;
     StartServer(config);
 }
 

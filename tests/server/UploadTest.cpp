@@ -109,7 +109,6 @@ TEST_P(UploadTest, AnAddressGetsFiveUploadsAtOnceThenOneEverySixSeconds) {
 TEST_P(UploadTest, UploadsArrivingTogetherAreAllStoredAndAcknowledged) {
     scores::ServerConfig config;
     config.rateLimit = false;
-    config.threads = 16;
     StartServer(config);
     constexpr int kSenders = 16;
     constexpr int kEach = 5;
