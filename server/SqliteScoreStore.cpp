@@ -54,10 +54,10 @@ void SqliteScoreStore::Open(const std::string& path) {
     // not flushed to the disk at each commit (FULL would do that, once per batch, at a cost of a
     // disk flush in every upload's wait). Checkpoints are the checkpointer's job, off the upload
     // path.
-    const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") +
-                              "PRAGMA wal_autocheckpoint=0;" +
-                              "CREATE TABLE IF NOT EXISTS runs (id INTEGER PRIMARY KEY, " +
-                              sql::kRunColumns + ");";
+    const std::string setup =
+        std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") +
+        "PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=" + std::to_string(kLogBytesKept) +
+        ";" + "CREATE TABLE IF NOT EXISTS runs (id INTEGER PRIMARY KEY, " + sql::kRunColumns + ");";
     if (sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         Fail("cannot set up the score file");
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs in one SQLite file in WAL mode, created on first start. One connection serves every
 // thread in turn: writes are one short transaction each and table reads are cached above it.
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,6 +31,8 @@ class SqliteScoreStore : public ScoreStore {
     sqlite3_stmt* Prepare(const char* sql);
     void Exec(const char* sql);
     [[noreturn]] void Fail(const char* what);
+    // What is kept of the log file's length once it starts afresh (after a burst of uploads).
+    static constexpr int64_t kLogBytesKept = 64 << 20;
 
     std::mutex mutex_;
     std::unique_ptr<WalCheckpointer> checkpointer_;

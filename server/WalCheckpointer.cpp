@@ -9,8 +9,12 @@
 namespace scores {
 
 WalCheckpointer::WalCheckpointer(const std::string& path) {
+    // The connection reads the file once at the start: until it has, it does not know the file
+    // is in WAL mode, and every checkpoint it is asked for does nothing (the log only grew).
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+            SQLITE_OK ||
+        sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
         const std::string message = std::string("sqlite: cannot open the score file again: ") +
                                     (db_ ? sqlite3_errmsg(db_) : "out of memory");
         sqlite3_close(db_);
