@@ -20,6 +20,7 @@
 #include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
+#include "game/run/RunCombatTutorial.h"
 #include "game/run/StatsControler.h"
 #include "game/run/WiredObjects.h"
 
@@ -58,7 +59,10 @@ void CombatManager::StartCombat(const std::string& enemyName, int32_t enemyHealt
     originalMresist = statsControler->mResist;
     Show(playerMovePanel, false);
     Show(playerCombatPanel, true);
-    // The combat tutorial joins here with the in-game tutorial (isTutorialOn, then off).
+    if (inGameTutorialManager && inGameTutorialManager->CombatTutorialDue()) {
+        inGameTutorialManager->InvokeCombatTutorial();
+        inGameTutorialManager->CombatTutorialShown();
+    }
     Show(bossHealthBar, isBoss);
     Show(enemyHealthBar, !isBoss);
     SetBars(1);

@@ -17,7 +17,7 @@ class Node;
 
 class StatsControler;
 class GameControl;
-class InGameTutorialManager;
+class RunCombatTutorial;
 class DisplayDamage;
 class WeaponSpell;
 
@@ -94,7 +94,7 @@ class CombatManager : public ember::Behaviour {
     // References fixed by the scene builder.
     StatsControler* statsControler = nullptr;
     GameControl* gameControl = nullptr;
-    InGameTutorialManager* inGameTutorialManager = nullptr;
+    RunCombatTutorial* inGameTutorialManager = nullptr;
     DisplayDamage* displayDamage = nullptr;
     // The name of the item in the amulet slot ("" when empty); the equipment wires it.
     std::function<std::string()> wornAmulet;

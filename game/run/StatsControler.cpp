@@ -177,15 +177,15 @@ void StatsControler::UpdateAllStats() {
     if (actionPointsManager) actionPointsManager->UpdateActionPoints();
     RefreshLabels();
     RefreshBarsAndButtons();
-    // Quest progress is updated here once the quest log tracks quests.
+    if (questLogScript) questLogScript->UpdateQuestProgress();
     AnnounceActs();
     if (combatTypeStats) combatTypeStats->WeaponStatsUpdate();
     WriteAchievementCounters();
 }
 
 // The first update after the second and after the fourth boss opens the next act: the banner
-// names it, the quest log remembers it so it happens once, and the shop may be restocked for
-// diamonds once more. Drawing the act's quest comes with the quest log's quests.
+// names it, the quest log draws the act's quest (once per run) and its reroll is free again, and
+// the shop may be restocked for diamonds once more.
 void StatsControler::AnnounceActs() {
     if (!questLogScript) return;
     if (bossDefeatedCounter > 1 && !questLogScript->ActBegun(2)) {
@@ -229,9 +229,9 @@ bool StatsControler::LevelUp() {
         maxActionPointsStats = 6;
     if (actionPointsStats < maxActionPointsStats) actionPointsStats += 1;
     Show(levelUpText, true);
-    // The level-up notice takes the spot of the new-quest notice; `questLogScript` hides its
-    // own notice here once it exists.
+    // The level-up notice takes the spot of the new-quest notice.
     isInfoQuest = false;
+    if (questLogScript) questLogScript->HideNewQuestNotice();
     if (gameEndStadium != 1 && gameEndStadium != 2 && levelAudio) levelAudio->Play();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/content/FieldReader.h"
 #include "engine/content/LoadJson.h"
 #include "game/run/MapRender.h"
 #include "game/scenes/GameContentChecks.h"
@@ -81,6 +82,14 @@ std::unique_ptr<GameContent> LoadGameContent(const std::string& dir,
     c->music = ember::MusicBook::Load(files.music);
     c->meta = MetaContent::Load(files.meta);
     c->encounters = EncounterContent::Load(files.encounters);
+    {
+        const nlohmann::json doc = ember::LoadJson(files.progress);
+        ember::FieldReader top(doc, files.progress, "");
+        c->progress = ProgressContent::Read(top);
+        ember::FieldReader tutorials = top.Inner(top.Get("tutorials"), "tutorials");
+        c->tutorials = TutorialPages::Read(tutorials);
+        top.Finish();
+    }
     GameContentChecks checks(*c, files);
     checks.EnemiesExist();
     checks.CountedByName();
@@ -88,6 +97,7 @@ std::unique_ptr<GameContent> LoadGameContent(const std::string& dir,
     checks.NamedTilesAndItems();
     checks.WeaponSpellClasses();
     checks.WellOutcomes();
+    checks.QuestsAndAchievements();
     checks.Pictures(ember::LoadJsonKeys(picturesDir + "/index.json"));
     return c;
 }

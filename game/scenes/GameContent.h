@@ -12,8 +12,10 @@
 #include "game/combat/SpellTexts.h"
 #include "game/encounters/EncounterContent.h"
 #include "game/frontend/FrontendTexts.h"
+#include "game/frontend/TutorialPages.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/meta/MetaContent.h"
+#include "game/progress/ProgressContent.h"
 #include "game/run/HeroTable.h"
 #include "game/run/RunEndRules.h"
 #include "game/run/RunTexts.h"
@@ -38,6 +40,9 @@ struct GameContent {
     ember::MusicBook music;
     MetaContent meta;
     EncounterContent encounters;
+    // content/progress.json: the quests, the achievements and the tutorials' pages.
+    ProgressContent progress;
+    TutorialPages tutorials;
 
     // "forest.wolf", "desert.grave", "boss.astaroth": the stable name of a tile of the catalogue.
     static std::string ContentId(int32_t biome, const TileCatalogue::Record& r);

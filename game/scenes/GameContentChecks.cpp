@@ -5,6 +5,7 @@
 #include "engine/content/ContentError.h"
 #include "game/combat/AmuletNames.h"
 #include "game/combat/EnemyRoster.h"
+#include "game/profile/ProfileKeys.h"
 #include "game/run/GameControl.h"
 #include "game/run/MapRender.h"
 #include "game/run/TileNames.h"
@@ -43,7 +44,8 @@ GameContentChecks::Files::Files(const std::string& dir)
       endScreens(dir + "/endscreens.json"),
       scores(dir + "/scores.json"),
       statsPanel(dir + "/statspanel.json"),
-      encounters(dir + "/encounters.json") {}
+      encounters(dir + "/encounters.json"),
+      progress(dir + "/progress.json") {}
 
 GameContentChecks::GameContentChecks(const GameContent& content, const Files& files)
     : c_(content), files_(files) {}
@@ -244,8 +246,61 @@ void GameContentChecks::Pictures(const std::set<std::string, std::less<>>& index
         for (int32_t biome = 0; biome < 3; ++biome)
             check(ItemCatalogue::TileForBiome(r.tile, biome), files_.items, record, "tile");
     }
+    ProgressPictures(check);
     const std::vector<UpgradeOffer>& upgrades = c_.meta.shop.upgrades;
     for (std::size_t i = 0; i < upgrades.size(); ++i)
         check(upgrades[i].picture, files_.meta, "shop.upgrades[" + std::to_string(i) + "]",
+              "picture");
+}
+
+// A draw from an act with no templates would have nothing to land on.
+void GameContentChecks::QuestsAndAchievements() const {
+    const ProgressContent& p = c_.progress;
+    for (std::size_t a = 0; a < p.quests.size(); ++a)
+        if (p.quests[a].empty())
+            throw ContentError(files_.progress, "quests", ProgressContent::kActs[a],
+                               "an act needs at least one quest to draw");
+    constexpr std::size_t kAchievements = 18;
+    if (p.achievements.size() != kAchievements)
+        throw ContentError(files_.progress, "achievements", "",
+                           "expected " + std::to_string(kAchievements) + " achievements");
+    std::set<std::string_view> keys;
+    std::set<int32_t> numbers;
+    for (std::size_t i = 0; i < p.achievements.size(); ++i) {
+        const ProgressContent::Achievement& a = p.achievements[i];
+        const std::string record = "achievements[" + std::to_string(i) + "]";
+        const ProfileKeyInfo* key = FindProfileKey(a.achievementName);
+        const bool counter = key && key->key.ends_with("Ach") &&
+                             (key->kind == ember::StoreKind::Int || key->listLength > 0);
+        if (!counter)
+            throw ContentError(files_.progress, record, "achievementName",
+                               Quoted(a.achievementName) + " is not an achievement counter");
+        if (!keys.insert(key->key).second)
+            throw ContentError(files_.progress, record, "achievementName",
+                               Quoted(a.achievementName) + " has an entry already");
+        if (!numbers.insert(a.achievementNumber).second)
+            throw ContentError(files_.progress, record, "achievementNumber",
+                               std::to_string(a.achievementNumber) + " is taken already");
+    }
+}
+
+template <class Check>
+void GameContentChecks::ProgressPictures(const Check& check) const {
+    const ProgressContent& p = c_.progress;
+    for (std::size_t i = 0; i < p.achievements.size(); ++i) {
+        const std::string record = "achievements[" + std::to_string(i) + "]";
+        check(p.achievements[i].icon, files_.progress, record, "icon");
+        check(p.achievements[i].icon + ".grey", files_.progress, record, "icon");
+    }
+    const TutorialPages& t = c_.tutorials;
+    check(t.menuFirst.picture, files_.progress, "tutorials.menuFirst", "picture");
+    check(t.mapFirst.picture, files_.progress, "tutorials.mapFirst", "picture");
+    check(t.combatFirst.picture, files_.progress, "tutorials.combatFirst", "picture");
+    for (std::size_t i = 0; i < t.menuPages.size(); ++i)
+        check(t.menuPages[i].picture, files_.progress,
+              "tutorials.menuPages[" + std::to_string(i) + "]", "picture");
+    for (std::size_t i = TutorialPages::kFirstRunEntry; i < t.runPages.size(); ++i)
+        check(t.runPages[i].picture, files_.progress,
+              "tutorials.runPages[" + std::to_string(i - TutorialPages::kFirstRunEntry) + "]",
               "picture");
 }

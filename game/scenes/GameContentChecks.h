@@ -16,7 +16,8 @@ class GameContentChecks {
     struct Files {
         explicit Files(const std::string& dir);
         std::string heroes, tiles, enemies, spawns, items, texts, spells, notices, frontend,
-            credits, sounds, music, meta, runEnd, endScreens, scores, statsPanel, encounters;
+            credits, sounds, music, meta, runEnd, endScreens, scores, statsPanel, encounters,
+            progress;
     };
 
     GameContentChecks(const GameContent& content, const Files& files);
@@ -31,12 +32,17 @@ class GameContentChecks {
     // free draw's first entry alone is no enemy (the item sound announces it), and the paid
     // draws hold none.
     void WellOutcomes() const;
+    // Every act has quest templates to draw from; the eighteen achievements read the profile's
+    // achievement counters, one entry per counter and per claim number 0-17.
+    void QuestsAndAchievements() const;
     // `pictures` are the names of the built pictures.
     void Pictures(const std::set<std::string, std::less<>>& pictures) const;
 
   private:
     template <class Visit>
     void ForEachTile(Visit visit) const;
+    template <class Check>
+    void ProgressPictures(const Check& check) const;
 
     const GameContent& c_;
     const Files& files_;

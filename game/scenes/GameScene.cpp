@@ -30,10 +30,12 @@
 #include "game/scenes/GameSceneItems.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameSceneOverlays.h"
+#include "game/scenes/GameSceneQuestLog.h"
 #include "game/scenes/GameSceneRunEnd.h"
 #include "game/scenes/GameSceneStats.h"
 #include "game/scenes/HeroPictures.h"
 #include "game/scenes/MapBackdrop.h"
+#include "game/scenes/TutorialPanels.h"
 #include "game/scenes/Ui.h"
 
 using namespace ember;
@@ -245,6 +247,7 @@ void GameScene::Build(Scene& scene, GameContext& context) {
     BuildSounds(root, control, stats);
     GameSceneHud::Build(scene, stats, control);
     GameSceneOverlays::BuildBanner(scene, stats);
+    GameSceneQuestLog::Build(scene, stats);
     GameSceneCombat::Build(scene, stats, control);
     control.combatManager = scene.Find("CombatManager")->Get<CombatManager>();
     // The bag's panel lies over the fight's, so it is built after it.
@@ -260,6 +263,7 @@ void GameScene::Build(Scene& scene, GameContext& context) {
     GameSceneEncounters::Build(scene, stats, control);
     GameSceneOverlays::Build(scene, stats);
     GameSceneAdverts::BuildGoldOffer(scene, stats);
+    TutorialPanels::BuildRun(scene, context, *control.combatManager);
     GameSceneRunEnd::Build(scene, stats);
 }
 

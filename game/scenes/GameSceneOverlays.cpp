@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/progress/QuestLogScript.h"
 #include "game/run/ActTextScript.h"
 #include "game/run/MapInfoOnPress.h"
 #include "game/run/MapRender.h"
@@ -37,7 +36,6 @@ void MakeBanner(Node& root, StatsControler& s) {
     Node* banner = Ui::Box(&root, "actBanner", {0, 250}, {1080, 300});
     auto& act = banner->Add<ActTextScript>();
     s.actTextScript = &act;
-    s.questLogScript = &Ui::Box(&root, "questLog", {0, 0}, {0, 0})->Add<QuestLogScript>();
     // Dark twins sit a little lower, so the bright text reads over its own shadow.
     auto group = [&](const std::string& name, Vec2 pos, float size, Color c, Label*& label) {
         Node* n = Ui::Box(banner, name, pos, {1000, size * 1.4f});

@@ -32,6 +32,7 @@
 #include "game/scenes/HighScoreScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ProfileNotice.h"
+#include "game/scenes/ProgressCommands.h"
 #include "game/scenes/ShopScene.h"
 #include "game/scenes/TitleScreen.h"
 #include "game/scenes/WidgetTestScene.h"
@@ -137,6 +138,7 @@ void GameSetup::Install(App& app) {
         if (gNet) gNet->Step();
     });
     AddServiceCommands();
+    ProgressCommands::Add(app, gContext);
     app.onShutdown = [] {
         gScriptedAds = {};
         gScriptedReview = {};

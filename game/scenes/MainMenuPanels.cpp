@@ -21,6 +21,7 @@
 #include "game/frontend/SliderVolume.h"
 #include "game/run/GameContext.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/TutorialPanels.h"
 #include "game/scenes/Ui.h"
 #include "game/scenes/VideoOfferPanel.h"
 
@@ -83,6 +84,8 @@ void MainMenuScene::BuildSettings(Node& root, GameContext& context, const Fronte
     volumes.clickAudio = buttons.clickAudio;
     volumes.musicSlider = &VolumeRow(card, "musicSlider", t.settings.music, 420, volumes.musicText);
     volumes.soundSlider = &VolumeRow(card, "soundSlider", t.settings.sound, 280, volumes.soundText);
+    // The menus' lists open over the rows below them, so those rows are placed first.
+    TutorialPanels::BuildSwitch(card, -180, context, buttons.clickAudio);
     // The starting item's list opens downwards over the difficulty's: it is placed second.
     auto& items = Menu(card, "startingItemDropdown", t.settings.startingItem, -20, t.startingItems);
     auto& difficulty = Menu(card, "difficultyDropdown", t.settings.difficulty, 120, t.difficulties);

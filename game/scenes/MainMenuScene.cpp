@@ -16,10 +16,12 @@
 #include "game/frontend/SceneNames.h"
 #include "game/frontend/ShopButtonsScript.h"
 #include "game/run/GameContext.h"
+#include "game/scenes/AchievementsPanel.h"
 #include "game/scenes/Breathe.h"
 #include "game/scenes/ChampionBanner.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/TitleScreen.h"
+#include "game/scenes/TutorialPanels.h"
 #include "game/scenes/Ui.h"
 
 using namespace ember;
@@ -78,10 +80,9 @@ void BuildScreenButtons(Node& root, GameContext& context, const FrontendTexts& t
                 kCollectionScene, context, buttons);
     SceneButton(&root, "scoresButton", t.menu.scores, {-225, -400}, kHalf, "ui.button.blue",
                 kHighScoreScene, context, buttons);
-    // The achievements panel opens here once it is part of the game.
+    // Opens the achievements panel (AchievementsPanel).
     Ui::PushButton(&root, "achievementsButton", t.menu.achievements, {225, -400}, kHalf,
-                   "ui.button.blue", [] {})
-        .interactable = false;
+                   "ui.button.blue", [] {});
 }
 
 void BuildLinks(Node& root, GameContext& context, const FrontendTexts& t, AudioSource* click) {
@@ -145,8 +146,10 @@ void MainMenuScene::Build(Scene& scene, GameContext& context) {
     BuildFreeDiamonds(root, context, t);
     BuildSettings(root, context, t, buttons);
     BuildCredits(root, t, buttons);
+    AchievementsPanel::Build(root, *root.Find("achievementsButton"), context, click);
     auto& review = Ui::Box(&root, "revManager", {0, 0}, {0, 0})->Add<revManager>();
     review.context = &context;
+    TutorialPanels::BuildMenu(root, context, click);
     BuildLoading(root, t, buttons);
     BuildNamePanel(root, context, t);
     TitleScreen::BuildQuitPrompt(root, context);

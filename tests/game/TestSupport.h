@@ -15,11 +15,13 @@
 #include "game/run/GameContext.h"
 
 // The profile, with the context that hands it (and the seeded draws) to the objects under test.
+// A profile that has been through the tutorials, so their panels do not cover the screens.
 struct ScratchProfile {
     ember::KeyValueStore kv;
     ProfileStore profile{kv};
     ember::Random random;
     GameContext context{&profile, &random, {}};
+    ScratchProfile() { profile.writeInt(kTutorialEnable, 1); }
 };
 
 // A unit fixture builds only the objects its test exercises, so it leaves references unwired

@@ -6,13 +6,30 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Label.h"
 #include "game/profile/ProfileStore.h"
-#include "game/progress/QuestLogScript.h"
 #include "game/run/ActTextScript.h"
+#include "game/run/RunQuestLog.h"
 #include "game/run/SingleTileSound.h"
 #include "game/run/StatsControler.h"
 #include "tests/game/TestSupport.h"
 
 using namespace ember;
+
+namespace {
+
+// What the hero record tells the quest log of the acts.
+struct ActsSeen : RunQuestLog {
+    bool desertQuest = false, hellQuest = false;
+    int32_t draws = 0;
+    bool ActBegun(int32_t act) const override { return act == 2 ? desertQuest : hellQuest; }
+    void BeginAct(int32_t act) override {
+        (act == 2 ? desertQuest : hellQuest) = true;
+        ++draws;
+    }
+    void UpdateQuestProgress() override {}
+    void HideNewQuestNotice() override {}
+};
+
+}  // namespace
 
 TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
     PartialWiring wiring;
@@ -25,7 +42,7 @@ TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
         auto& stats =
             WithContext(scene.Root().AddChild("GameManager")->Add<StatsControler>(), context);
         auto& act = scene.Root().AddChild("actBanner")->Add<ActTextScript>();
-        auto& log = scene.Root().AddChild("questLog")->Add<QuestLogScript>();
+        ActsSeen log;
         Label* labels[4];
         const char* names[4] = {"actText", "actTextBlack", "locationName", "locationNameBlack"};
         for (int i = 0; i < 4; ++i) labels[i] = &scene.Root().AddChild(names[i])->Add<Label>();
@@ -54,6 +71,7 @@ TEST(Acts, EachActIsAnnouncedOnceWhenItsBossesHaveFallen) {
         }
         EXPECT_TRUE(log.desertQuest);
         EXPECT_TRUE(log.hellQuest);
+        EXPECT_EQ(log.draws, 2);
     }
 }
 

@@ -92,6 +92,8 @@ TEST_F(EncounterTest, OkAppliesTheChosenOutcomeOfTheAct) {
     book->failRate = {25};
     for (const Case& c : cases) {
         stats->bossDefeatedCounter = c.bosses;
+        // A new act draws its quest here rather than among the book's draws.
+        stats->UpdateAllStats();
         c.before(*stats);
         int32_t row = control->playerRow, score = stats->scoreStats;
         OpenBook("forest.green-book", c.success, c.neutral, c.fail);

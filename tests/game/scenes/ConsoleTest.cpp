@@ -36,6 +36,9 @@ void StartHeadlessGame() {
     std::string error;
     started = HeadlessApp().Start(c, &error);
     ASSERT_TRUE(started) << error;
+    // The suites play as a player who has been through the tutorials; the tutorials' own tests
+    // turn them on.
+    HeadlessApp().Store().SetInt("tutorialEnable", 1);
     struct Shutdown : ::testing::Environment {
         void TearDown() override {
             HeadlessApp().Shutdown();
