@@ -72,6 +72,8 @@ void BuildCard(Node* log, Q& q, const ProgressContent::QuestTexts& t) {
     BuildRerollTab(card, q, t);
     q.closeButton = &Ui::PushButton(card, "closeButton", "", {kLogSize.x / 2 - 50, 250}, {84, 84},
                                     "ui.round.close", [&q] { q.CloseQuestLog(); });
+    // The round buttons have one look in every state.
+    q.closeButton->pressedPicture = q.closeButton->inertPicture = q.closeButton->picture;
     q.closeButton->shortcut = "back";
     q.closeButton->shortcutRank = 2;
     q.closeButton->interactable = false;
@@ -96,6 +98,7 @@ QuestLogScript& GameSceneQuestLog::Build(Scene& scene, StatsControler& s) {
         Ui::PushButton(&root, "questButton", "", {kCanvasLeft + Q::kButtonClosedX, kRowY},
                        kButtonSize, q.inactiveButton, [&q] { q.ClickQuestButton(); });
     button.GetNode().anchor = Anchor::Top;
+    button.pressedPicture = button.inertPicture = q.inactiveButton;
     q.questButton = &button;
     Node* log = Ui::Box(&root, "questLog", {kCanvasLeft + Q::kLogClosedX, kRowY}, kLogSize);
     log->anchor = Anchor::Top;

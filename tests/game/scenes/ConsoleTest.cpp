@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "engine/app/App.h"
+#include "engine/audio/Audio.h"
 #include "engine/console/Console.h"
+#include "game/profile/ProfileStore.h"
 #include "game/scenes/GameSetup.h"
 #include "tests/game/scenes/HeadlessGame.h"
 
@@ -17,6 +19,17 @@ using namespace ember;
 ember::App& HeadlessApp() {
     static App app;
     return app;
+}
+
+ProfileStore& HeadlessProfile() {
+    static ProfileStore profile(HeadlessApp().Store());
+    return profile;
+}
+
+std::vector<std::string> PlayedSounds() {
+    std::vector<std::string> names;
+    for (const auto& r : Audio::TakePlayedLog()) names.push_back(r.name);
+    return names;
 }
 
 void StartHeadlessGame() {

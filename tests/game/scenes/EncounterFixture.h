@@ -89,15 +89,8 @@ class EncounterTest : public ::testing::Test {
         Force(draws);
     }
     // The profile the game plays with (the same store the app commits).
-    static ProfileStore& Profile() {
-        static ProfileStore profile(HeadlessApp().Store());
-        return profile;
-    }
-    static std::vector<std::string> Played() {
-        std::vector<std::string> names;
-        for (const auto& r : ember::Audio::TakePlayedLog()) names.push_back(r.name);
-        return names;
-    }
+    static ProfileStore& Profile() { return HeadlessProfile(); }
+    static std::vector<std::string> Played() { return PlayedSounds(); }
     // Acts on the faced cell as a book of the given kind with the drawn outcome indexes.
     void OpenBook(const std::string& id, int32_t success, int32_t neutral, int32_t fail) {
         Tile(7, control->playerRow, id);

@@ -201,6 +201,20 @@ TEST_F(SpoiltContent, EachFaultStopsWithOneLineNamingFileRecordAndField) {
         {"items.json", [](json& j) { j["weaponSpells"][5] = "BallMase"; },
          "items.json: field 'weaponSpells': entry 5, \"BallMase\", is no weapon spell of the "
          "fight"},
+        {"progress.json", [](json& j) { j["quests"]["desert"] = json::array(); },
+         "progress.json: quests: field 'desert': an act needs at least one quest to draw"},
+        {"progress.json", [](json& j) { j["quests"]["hell"][0]["questNumber"] = 23; },
+         "progress.json: quests.hell[0]: field 'questNumber': 23 is outside 0 to 22"},
+        {"progress.json", [](json& j) { j["achievements"][3]["achievementName"] = "diamonds"; },
+         "progress.json: achievements[3]: field 'achievementName': \"diamonds\" is not an "
+         "achievement counter"},
+        {"progress.json", [](json& j) { j["achievements"][3]["achievementNumber"] = 2; },
+         "progress.json: achievements[3]: field 'achievementNumber': 2 is taken already"},
+        {"progress.json", [](json& j) { j["tutorials"]["runPages"].erase(8); },
+         "progress.json: tutorials: field 'runPages': expected a list of 9 pages"},
+        {"progress.json", [](json& j) { j["achievements"][0]["icon"] = "ach.bloood"; },
+         "progress.json: achievements[0]: field 'icon': \"ach.bloood\" is not a picture of the "
+         "game"},
     };
     for (const Case& c : cases) {
         SetUp();

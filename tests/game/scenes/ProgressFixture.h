@@ -54,15 +54,8 @@ class ProgressTest : public ::testing::Test {
         return console.RunText("click " + name + "\n") == 0;
     }
     static void Click(const std::string& name) { EXPECT_TRUE(CanClick(name)) << name; }
-    static ProfileStore& Profile() {
-        static ProfileStore profile(HeadlessApp().Store());
-        return profile;
-    }
-    static std::vector<std::string> Played() {
-        std::vector<std::string> names;
-        for (const auto& r : ember::Audio::TakePlayedLog()) names.push_back(r.name);
-        return names;
-    }
+    static ProfileStore& Profile() { return HeadlessProfile(); }
+    static std::vector<std::string> Played() { return PlayedSounds(); }
     static long Count(const std::vector<std::string>& v, const std::string& s) {
         return std::count(v.begin(), v.end(), s);
     }
