@@ -160,7 +160,9 @@ class Player:
 
     def start(self):
         g = self.g
-        g.run("click namePanel/card/inputField", 'type "Bot"', "click namePanel/card/acceptButton",
+        # The bot plays as a player who has been through the tutorials.
+        g.run("tutorial off", "click namePanel/card/inputField", 'type "Bot"',
+              "click namePanel/card/acceptButton",
               "pref set selectedCharacter int %d" % self.k, "click playButton", "frames 2")
         if self.upgrades:
             g.run(*["pref set %s int 1" % key for key in UPGRADES], "scene ChooseYourHero", "frames 2")

@@ -19,8 +19,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A Knight named Ash falls at once; the game quits in the frame the game-over screen shows.
-constexpr const char* kScript = R"(click namePanel/card/inputField
+// A Knight named Ash, past the tutorials, falls at once; the game quits in the frame the
+// game-over screen shows.
+constexpr const char* kScript = R"(tutorial off
+click namePanel/card/inputField
 type "Ash"
 click namePanel/card/acceptButton
 click playButton
