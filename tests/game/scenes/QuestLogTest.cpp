@@ -119,25 +119,31 @@ TEST_F(QuestLogTest, AClaimPaysUncappedHealthResetsTheCountersAndDrawsAgainAfter
 }
 
 TEST_F(QuestLogTest, ANewActReplacesTheQuestAndRestoresTheReroll) {
-    Quest(kPilgrim);
-    stats->shrineVisited = 1;
-    Frames(2);
-    ASSERT_TRUE(log->isQuestResolve);  // done but never claimed: lost with the act
-    const float home = log->rerollObject->position.x;
-    Profile().writeInt(kDiamonds, 3);
-    Open();
-    Click("rerollButton");
-    Frames(30);
-    EXPECT_FLOAT_EQ(log->rerollObject->position.x, home - QuestLogScript::kRerollSlide);
-    stats->bossDefeatedCounter = 2;
-    stats->UpdateAllStats();
-    EXPECT_EQ(log->questAct, 2);
-    EXPECT_TRUE(log->desertQuest);
-    EXPECT_FALSE(log->isQuestResolve);
-    EXPECT_TRUE(log->rerollButton->interactable);
-    EXPECT_EQ(log->rerollArrow->picture, log->arrowSprite);
-    Frames(30);
-    EXPECT_FLOAT_EQ(log->rerollObject->position.x, home);
+    // Spent in act I or never used, the reroll stands at its place in act II.
+    for (bool rerolled : {true, false}) {
+        SetUp();
+        Quest(kPilgrim);
+        stats->shrineVisited = 1;
+        Frames(2);
+        ASSERT_TRUE(log->isQuestResolve);  // done but never claimed: lost with the act
+        const float home = log->rerollObject->position.x;
+        Profile().writeInt(kDiamonds, 3);
+        Open();
+        if (rerolled) {
+            Click("rerollButton");
+            Frames(30);
+            EXPECT_FLOAT_EQ(log->rerollObject->position.x, home - QuestLogScript::kRerollSlide);
+        }
+        stats->bossDefeatedCounter = 2;
+        stats->UpdateAllStats();
+        EXPECT_EQ(log->questAct, 2);
+        EXPECT_TRUE(log->desertQuest);
+        EXPECT_FALSE(log->isQuestResolve);
+        EXPECT_TRUE(log->rerollButton->interactable);
+        EXPECT_EQ(log->rerollArrow->picture, log->arrowSprite);
+        Frames(30);
+        EXPECT_FLOAT_EQ(log->rerollObject->position.x, home) << rerolled;
+    }
 }
 
 TEST_F(QuestLogTest, ARerollDuringTheWaitAfterAClaimIsTheQuestThatStays) {
