@@ -84,9 +84,10 @@ void AchievementsPanel::Build(Node& root, Node& button, GameContext& context, Au
     manager.simpleTrophy = "ui.trophy.plain";
     manager.numberTrophy = "ui.trophy.number";
     manager.achievementImage =
-        &Ui::Picture(&button, "achievementImage", manager.simpleTrophy, {175, 38}, {96, 96});
+        &Ui::Picture(&button, "achievementImage", manager.simpleTrophy, {205, 76}, {90, 90});
+    // On the picture's red disc, at its lower right.
     Node* count =
-        Ui::Box(&manager.achievementImage->GetNode(), "achievementDoneText", {22, 24}, {44, 44});
+        Ui::Box(&manager.achievementImage->GetNode(), "achievementDoneText", {21, -22}, {42, 42});
     auto& number = count->Add<Label>("", 30.0f);
     number.textColor = Color::Rgb(255, 255, 255);
     number.bold = true;
