@@ -51,6 +51,19 @@ TEST_F(QuestLogTest, TheRunStartsWithAForestQuestAndNoSound) {
     EXPECT_EQ(Count(Played(), "newQuest"), 0);
 }
 
+TEST_F(QuestLogTest, ALevelUpTakesTheNoticesSharedSpot) {
+    ASSERT_TRUE(Shown(log->newQuestButton));
+    stats->xpStats = static_cast<float>(stats->XpNeed());
+    stats->UpdateAllStats();
+    EXPECT_FALSE(Shown(log->newQuestButton));
+    EXPECT_FALSE(stats->isInfoQuest);
+    EXPECT_TRUE(Shown(stats->levelUpText));
+    // The next quest takes the spot back.
+    Quest(kWebs);
+    EXPECT_TRUE(Shown(log->newQuestButton));
+    EXPECT_FALSE(Shown(stats->levelUpText));
+}
+
 TEST_F(QuestLogTest, ARerollCostsThreeDiamondsAndIsThenSpentForTheAct) {
     struct Case {
         int32_t diamonds, left;
