@@ -49,6 +49,9 @@ ember::Routine ChampionOfDay::GetScore() {
         ShowName(profile.readString(kChampion));
         championAnimation->SetInteger(kSkinParameter, profile.readInt(kChampionSkin));
     } else {
+        // The banner fits the word it shows: left at an empty name's width, "Disconnect" would
+        // spill out of a plate narrower than itself.
+        SetWidth(disconnectText);
         ShowName(disconnectText);
         championAnimation->SetInteger(kSkinParameter, kNoChampionFigure);
     }

@@ -64,7 +64,7 @@ TEST(ChampionBanner, ShowsTheServersChampionOrKeepsTheStoredOne) {
         {500, "Alpha;9", true, "Zed", 20, "BarbarianKing", 168, "Zed", 20},
         {200, "<html>Alpha;9</html>", true, "Zed", 20, "BarbarianKing", 168, "Zed", 20},
         {200, "Alpha;9;2", true, "Zed", 20, "BarbarianKing", 168, "Zed", 20},
-        {404, "nobody has played today", false, "Disconnect", 99, "", 78, "", 3},
+        {404, "nobody has played today", false, "Disconnect", 99, "", 378, "", 3},
     };
     const char* flags[7] = {"KnightKing",  "MageKing",  "RangerKing", "BarbarianKing",
                             "WarlockKing", "RogueKing", "TemplarKing"};
