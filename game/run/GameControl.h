@@ -114,7 +114,8 @@ class GameControl : public ember::Behaviour {
     float badgeHiddenY = 700;
 
     // Spawn lists (scene data).
-    std::vector<std::string> enemySpawningTiles;    // 0 grave ghost, 1 corpse ghost, 2 mimic
+    // Per biome (forest, desert, hell) three: grave ghost, corpse ghost, mimic.
+    std::vector<std::string> enemySpawningTiles;
     std::vector<ember::Node*> enemySpawningObject;  // ghost and mimic templates
     std::vector<std::string> utilityShadowsTiles;   // 0, 1 ghosts, 3 gold, 4 item
     std::vector<std::string> smokeSpawningTiles, desertSmokeSpawningTiles, hellSmokeSpawningTiles;
@@ -185,6 +186,8 @@ class GameControl : public ember::Behaviour {
     void OpenMerchant(const std::string& tileName);
     void BeginFight(ember::Node* enemyTile);
     void Move(float dt);
+    // The land of the faced row: 0 forest, 1 desert, 2 hell.
+    int32_t RowBiome() const;
     std::string ItemPicture(const std::vector<std::string>& tiles, int32_t index) const;
 
     // From the start of a fight until the victory's step forward has begun: the combat sets

@@ -65,10 +65,13 @@ void GameControl::GoAction() {
     ActOnTile(*rec);
 }
 
+int32_t GameControl::RowBiome() const {
+    return playerRow <= 40 ? 0 : playerRow <= 80 ? 1 : 2;
+}
+
 std::string GameControl::ItemPicture(const std::vector<std::string>& tiles, int32_t index) const {
     const std::string* t = At(tiles, index);
-    int32_t biome = playerRow <= 40 ? 0 : playerRow <= 80 ? 1 : 2;
-    return t ? ItemCatalogue::TileForBiome(*t, biome) : foundItemPicture;
+    return t ? ItemCatalogue::TileForBiome(*t, RowBiome()) : foundItemPicture;
 }
 
 void GameControl::ActOnTile(SingleTileProperties& t) {
@@ -78,7 +81,8 @@ void GameControl::ActOnTile(SingleTileProperties& t) {
         const Node* const* mimic = At(enemySpawningObject, 4);
         if (!combatManager || !mimic || !*mimic) return StepForward();
         Play(enemyAppearAudio);
-        if (const std::string* g = At(enemySpawningTiles, 2)) SetGround(*g, nullptr);
+        if (const std::string* g = At(enemySpawningTiles, 3 * RowBiome() + 2))
+            SetGround(*g, nullptr);
         ReplaceTileObject(const_cast<Node*>(*mimic));
         playerInCombat = false;
         BeginFight(activeTileObject);
@@ -191,9 +195,15 @@ void GameControl::FoundItem(const std::string& ground) {
 }
 
 void GameControl::Gold() {
-    std::string ground = mapRender && mapRender->prefabTilesArray.size() > 9
-                             ? mapRender->prefabTilesArray[9]
-                             : std::string();
+    // The gold picture of the row's own land.
+    const MapRender::Pictures* golds = nullptr;
+    if (mapRender) {
+        const MapRender::Pictures* lists[3] = {&mapRender->prefabTilesArray,
+                                               &mapRender->prefabTilesArrayDesert,
+                                               &mapRender->prefabTilesArrayHell};
+        golds = lists[RowBiome()];
+    }
+    std::string ground = golds && golds->size() > 9 ? (*golds)[9] : std::string();
     SetGround(ground, At(utilityShadowsTiles, 3));
     playerInItemView = false;
     HideMoveArrows();
@@ -210,7 +220,7 @@ void GameControl::Ghost(bool grave) {
     const Node* const* ghost = At(enemySpawningObject, index);
     if (!combatManager || !ghost || !*ghost) return StepForward();
     Play(enemyAppearAudio);
-    if (const std::string* g = At(enemySpawningTiles, grave ? 0 : 1))
+    if (const std::string* g = At(enemySpawningTiles, 3 * RowBiome() + (grave ? 0 : 1)))
         SetGround(*g, At(utilityShadowsTiles, grave ? 0 : 1));
     ReplaceTileObject(const_cast<Node*>(*ghost));
     playerInCombat = false;

@@ -198,9 +198,10 @@ void MapRender::RenderCell(int32_t x, int32_t y, int32_t code, ember::Tilemap* t
         const int32_t biomeOffset = y > 79 ? 6 : y > 39 ? 3 : 0;
         ground = graveTypes[static_cast<std::size_t>(g + biomeOffset)];
     }
-    if (code == kMerchantCode) ground = merchantTypes[static_cast<std::size_t>(b)];
-    if (code == kBookCode) ground = bookTypes[static_cast<std::size_t>(randomBook)];
-    if (code == kShrineCode) ground = shrineTypes[static_cast<std::size_t>(randomShrine)];
+    const std::size_t biome = y > 80 ? 2 : y > 40 ? 1 : 0;
+    if (code == kMerchantCode) ground = merchantTypes[biome][static_cast<std::size_t>(b)];
+    if (code == kBookCode) ground = bookTypes[biome][static_cast<std::size_t>(randomBook)];
+    if (code == kShrineCode) ground = shrineTypes[biome][static_cast<std::size_t>(randomShrine)];
     if (tilemap && !ground.empty()) tilemap->SetCell(groundLayer, x, y, std::move(ground));
     if (shadowTileMap && !shadow.empty()) shadowTileMap->SetCell(shadowLayer, x, y, shadow);
 

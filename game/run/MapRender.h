@@ -60,9 +60,11 @@ class MapRender : public ember::Behaviour {
     Templates prefabObjectArray, prefabObjectArrayDesert, prefabObjectArrayHell;
     std::vector<std::vector<ember::Node*>> tileObjectArrayMap;  // [column][row]
     std::array<std::string, 9> graveTypes;
-    std::array<std::string, 2> merchantTypes;
-    std::array<std::string, 4> shrineTypes;
-    std::array<std::string, 3> bookTypes;
+    // The drawn kinds' pictures by biome (forest, desert, hell), then by kind, so each stands on
+    // its own land's ground.
+    std::array<std::array<std::string, 2>, 3> merchantTypes;
+    std::array<std::array<std::string, 4>, 3> shrineTypes;
+    std::array<std::array<std::string, 3>, 3> bookTypes;
     ember::Node* grocerMerchant = nullptr;
     std::array<ember::Node*, 4> shrineObject{};
     std::array<ember::Node*, 3> bookObject{};

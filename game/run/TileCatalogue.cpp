@@ -61,8 +61,13 @@ const RecordField<TileCatalogue::Boss> kBossFields[] = {
     {"shadow", &TileCatalogue::Boss::shadow},
 };
 
+const RecordField<TileCatalogue::Record> kGroundlessFields[] = {
+    {"shadow", &TileCatalogue::Record::shadow},
+};
+
 // Records of a biome list carry their map code, so that a missing or moved record is caught.
-TileCatalogue::Record ReadTile(FieldReader f, int32_t expectedCode = -1) {
+// A drawn kind's record takes its ground from the biome lists instead (`ground` false).
+TileCatalogue::Record ReadTile(FieldReader f, int32_t expectedCode = -1, bool ground = true) {
     TileCatalogue::Record r;
     if (expectedCode >= 0) {
         const int32_t code = f.Int("code", 0, TileCatalogue::kCodeCount - 1);
@@ -71,7 +76,10 @@ TileCatalogue::Record ReadTile(FieldReader f, int32_t expectedCode = -1) {
                    "is " + std::to_string(code) + ", expected " + std::to_string(expectedCode));
     }
     ReadRecord(f, r.tile, kTileFields);
-    ReadRecord(f, r, kPictureFields);
+    if (ground)
+        ReadRecord(f, r, kPictureFields);
+    else
+        ReadRecord(f, r, kGroundlessFields);
     f.Finish();
     return r;
 }
@@ -91,12 +99,26 @@ void ReadList(FieldReader& f, const std::string& key, std::size_t count, Read re
     for (std::size_t i = 0; i < count; ++i) read(list[i], i);
 }
 
-// A drawn special tile: its picture beside its template values.
+// One picture per biome: {"forest": ..., "desert": ..., "hell": ...}.
+template <class Read>
+void ReadByBiome(FieldReader& f, const std::string& key, Read read) {
+    if (!f.Get(key).is_object()) f.Fail(key, "expected one entry each for forest, desert and hell");
+    FieldReader byBiome = f.Inner(f.Get(key), f.Record().empty() ? key : "." + key);
+    for (std::size_t b = 0; b < TileCatalogue::kBiomes.size(); ++b)
+        read(byBiome, std::string(TileCatalogue::kBiomes[b]), b);
+    byBiome.Finish();
+}
+
+// A drawn kind: its picture in each biome beside its template values.
+template <std::size_t N>
 void ReadTileWithPicture(const FieldReader& top, const json& v, const std::string& where,
-                         std::string& picture, TileCatalogue::Record& record) {
+                         std::size_t kind, TileCatalogue::ByBiome<N>& pictures,
+                         TileCatalogue::Record& record) {
     FieldReader f = top.Inner(v, where);
-    picture = f.String("picture");
-    record = ReadTile(f.Inner(f.Get("tile"), ".tile"));
+    ReadByBiome(f, "picture", [&](FieldReader& p, const std::string& biome, std::size_t b) {
+        pictures[b][kind] = p.String(biome);
+    });
+    record = ReadTile(f.Inner(f.Get("tile"), ".tile"), -1, false);
     f.Finish();
 }
 
@@ -121,15 +143,17 @@ TileCatalogue TileCatalogue::Read(const nlohmann::json& doc, const std::string& 
     }
     ReadList(top, "graves", c.graves.size(),
              [&](const json& v, std::size_t i) { c.graves[i] = Picture(top, v, "graves", i); });
-    ReadList(top, "merchantPictures", c.merchantPictures.size(), [&](const json& v, std::size_t i) {
-        c.merchantPictures[i] = Picture(top, v, "merchantPictures", i);
+    ReadByBiome(top, "merchantPictures", [&](FieldReader& f, const std::string& biome, std::size_t b) {
+        ReadList(f, biome, 2, [&](const json& v, std::size_t i) {
+            c.merchantPictures[b][i] = Picture(f, v, biome, i);
+        });
     });
-    c.grocer = ReadTile(top.Inner(top.Get("grocer"), "grocer"));
+    c.grocer = ReadTile(top.Inner(top.Get("grocer"), "grocer"), -1, false);
     ReadList(top, "shrines", c.shrines.size(), [&](const json& v, std::size_t i) {
-        ReadTileWithPicture(top, v, at("shrines", i), c.shrinePictures[i], c.shrines[i]);
+        ReadTileWithPicture(top, v, at("shrines", i), i, c.shrinePictures, c.shrines[i]);
     });
     ReadList(top, "books", c.books.size(), [&](const json& v, std::size_t i) {
-        ReadTileWithPicture(top, v, at("books", i), c.bookPictures[i], c.books[i]);
+        ReadTileWithPicture(top, v, at("books", i), i, c.bookPictures, c.books[i]);
     });
     const std::pair<const char*, std::span<Boss>> bosses[] = {{"forestBosses", c.forestBosses},
                                                               {"desertBosses", c.desertBosses},
@@ -144,6 +168,15 @@ TileCatalogue TileCatalogue::Read(const nlohmann::json& doc, const std::string& 
     if (c.easyTiles.empty()) top.Fail("easyTiles", "expected a list of map codes");
     top.Finish();
     return c;
+}
+
+const std::string& TileCatalogue::Ground(int32_t biome, int32_t code, int32_t variant) const {
+    const auto b = static_cast<std::size_t>(biome);
+    const auto v = static_cast<std::size_t>(variant);
+    if (variant >= 0 && code == MapRender::kShrineCode) return shrinePictures[b][v];
+    if (variant >= 0 && code == MapRender::kBookCode) return bookPictures[b][v];
+    if (variant >= 0 && code == MapRender::kMerchantCode) return merchantPictures[b][v];
+    return biomes[b][static_cast<std::size_t>(code)].ground;
 }
 
 const TileCatalogue::Record* TileCatalogue::FindNamed(std::string_view name) const {

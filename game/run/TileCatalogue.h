@@ -34,13 +34,18 @@ class TileCatalogue {
         std::string picture, shadow;
     };
 
-    std::array<std::vector<Record>, 3> biomes;    // by biome, then by map code
-    std::array<std::string, 9> graves;            // three per biome
-    std::array<std::string, 2> merchantPictures;  // merchant, grocer
+    // The kinds one map code draws among stand on each land's own ground: their pictures by
+    // biome, then by kind. Their records (the grocer, the shrines, the books) carry no ground.
+    template <std::size_t N>
+    using ByBiome = std::array<std::array<std::string, N>, 3>;
+
+    std::array<std::vector<Record>, 3> biomes;  // by biome, then by map code
+    std::array<std::string, 9> graves;          // three per biome
+    ByBiome<2> merchantPictures;                // merchant, grocer
     Record grocer;
-    std::array<std::string, 4> shrinePictures;
+    ByBiome<4> shrinePictures;
     std::array<Record, 4> shrines;
-    std::array<std::string, 3> bookPictures;
+    ByBiome<3> bookPictures;
     std::array<Record, 3> books;
     std::array<Boss, 3> forestBosses, desertBosses;
     std::array<Boss, 2> hellBosses;
@@ -50,6 +55,9 @@ class TileCatalogue {
     static TileCatalogue Load(const std::string& path);
     static TileCatalogue Read(const nlohmann::json& doc, const std::string& file);
 
+    // The ground a tile shows in a biome: for a drawn kind (`variant` 0 or more of the shrine,
+    // book or merchant code) the biome's picture of that kind, else the code's own record's.
+    const std::string& Ground(int32_t biome, int32_t code, int32_t variant) const;
     // The first record with that tile name (biomes in order, then the grocer), or null.
     const Record* FindNamed(std::string_view name) const;
     // Gives the map its picture lists and one template per tile (kept by the scene).

@@ -216,7 +216,7 @@ void GameContentChecks::Pictures(const std::set<std::string, std::less<>>& index
     ForEachTile(
         [&](const TileCatalogue::Record& r, const std::string& file, const std::string& record) {
             if (file != files_.tiles) return;  // what rises takes the pictures of the game's lists
-            check(r.ground, file, record, "ground");
+            if (!r.ground.empty()) check(r.ground, file, record, "ground");
             if (!r.shadow.empty()) check(r.shadow, file, record, "shadow");
         });
     const TileCatalogue& t = c_.tiles;
@@ -226,9 +226,12 @@ void GameContentChecks::Pictures(const std::set<std::string, std::less<>>& index
                   "picture");
     };
     list("graves", t.graves);
-    list("merchantPictures", t.merchantPictures);
-    list("shrines", t.shrinePictures);
-    list("books", t.bookPictures);
+    for (std::size_t b = 0; b < TileCatalogue::kBiomes.size(); ++b) {
+        const std::string biome(TileCatalogue::kBiomes[b]);
+        list("merchantPictures." + biome, t.merchantPictures[b]);
+        list("shrines." + biome, t.shrinePictures[b]);
+        list("books." + biome, t.bookPictures[b]);
+    }
     const std::pair<std::string_view, std::span<const TileCatalogue::Boss>> bosses[] = {
         {"forestBosses", t.forestBosses},
         {"desertBosses", t.desertBosses},

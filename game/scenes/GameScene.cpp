@@ -181,7 +181,11 @@ void BuildSpawns(Scene& scene, GameControl& g) {
     for (const char* b : {"forest", "forest", "desert", "desert", "", "hell", "hell"})
         g.enemySpawningObject.push_back(*b ? make(std::string("ghost.") + b, c.spawns.ghost)
                                            : make("mimic", c.spawns.mimic));
-    g.enemySpawningTiles = {"tile.forest.ghost", "tile.forest.ghost", "tile.forest.mimic"};
+    // Grave ghost, corpse ghost and mimic, three to a biome, each on its own land's ground.
+    g.enemySpawningTiles.clear();
+    for (const char* b : biomes)
+        for (const char* figure : {"ghost", "ghost", "mimic"})
+            g.enemySpawningTiles.push_back(std::string("tile.") + b + "." + figure);
     g.utilityShadowsTiles = {"shadow.ghost", "shadow.ghost", "", "shadow.gold", "shadow.item"};
     std::vector<std::string>* grounds[3] = {&g.smokeSpawningTiles, &g.desertSmokeSpawningTiles,
                                             &g.hellSmokeSpawningTiles};
@@ -281,7 +285,8 @@ bool GameScene::SetTile(Scene& scene, int x, int y, const std::string& id, std::
     const bool grocer = id == kGrocerId;
     if (!grocer && !c.FindTile(id, biome, code, &variant))
         return why = "no tile with the content id \"" + id + "\"", false;
-    if (grocer) code = MapRender::kMerchantCode;
+    // The grocer's own id names no land: he takes the ground of the row he is set on.
+    if (grocer) code = MapRender::kMerchantCode, variant = 1, biome = y > 80 ? 2 : y > 40 ? 1 : 0;
     const auto& record = grocer ? c.tiles.grocer : c.TileRecord(biome, code, variant);
     MapRender::Templates* lists[3] = {&map->prefabObjectArray, &map->prefabObjectArrayDesert,
                                       &map->prefabObjectArrayHell};
@@ -296,7 +301,8 @@ bool GameScene::SetTile(Scene& scene, int x, int y, const std::string& id, std::
     Node* parent = map->tileObjectParent ? map->tileObjectParent : &map->GetNode();
     cell = scene.Instantiate(*tmpl, parent);
     map->map[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = code;
-    if (map->gameTileMap) map->gameTileMap->SetCell(map->groundLayer, x, y, record.ground);
+    if (map->gameTileMap)
+        map->gameTileMap->SetCell(map->groundLayer, x, y, c.tiles.Ground(biome, code, variant));
     if (map->shadowTileMap) {
         if (record.shadow.empty())
             map->shadowTileMap->ClearCell(map->shadowLayer, x, y);

@@ -50,21 +50,43 @@ TEST(MapRenderContentTest, EveryTilePictureExists) {
     const json index = json::parse(in);
     const TileCatalogue c = TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json");
     std::vector<std::string> names(c.graves.begin(), c.graves.end());
-    names.insert(names.end(), c.merchantPictures.begin(), c.merchantPictures.end());
-    names.insert(names.end(), c.shrinePictures.begin(), c.shrinePictures.end());
-    names.insert(names.end(), c.bookPictures.begin(), c.bookPictures.end());
+    for (std::size_t b = 0; b < 3; ++b) {
+        names.insert(names.end(), c.merchantPictures[b].begin(), c.merchantPictures[b].end());
+        names.insert(names.end(), c.shrinePictures[b].begin(), c.shrinePictures[b].end());
+        names.insert(names.end(), c.bookPictures[b].begin(), c.bookPictures[b].end());
+    }
     const auto addRecord = [&names](const TileCatalogue::Record& r) {
         names.push_back(r.ground);
         if (!r.shadow.empty()) names.push_back(r.shadow);
     };
     for (const auto& biome : c.biomes) std::for_each(biome.begin(), biome.end(), addRecord);
-    addRecord(c.grocer);
-    std::for_each(c.shrines.begin(), c.shrines.end(), addRecord);
-    std::for_each(c.books.begin(), c.books.end(), addRecord);
+    // The drawn kinds take their ground from the lists above.
+    const auto addShadow = [&names](const TileCatalogue::Record& r) {
+        EXPECT_EQ(r.ground, "");
+        names.push_back(r.shadow);
+    };
+    addShadow(c.grocer);
+    std::for_each(c.shrines.begin(), c.shrines.end(), addShadow);
+    std::for_each(c.books.begin(), c.books.end(), addShadow);
     for (const auto& b : c.forestBosses) names.insert(names.end(), {b.picture, b.shadow});
     for (const auto& b : c.desertBosses) names.insert(names.end(), {b.picture, b.shadow});
     for (const auto& b : c.hellBosses) names.insert(names.end(), {b.picture, b.shadow});
     for (const std::string& name : names) EXPECT_TRUE(index.contains(name)) << name;
+}
+
+// Nothing of one land stands on another's ground: every tile of a biome, and every kind its
+// shrine, book and merchant codes draw among, shows that biome's own pictures.
+TEST(MapRenderContentTest, EachBiomeShowsItsOwnGround) {
+    const TileCatalogue c = TileCatalogue::Load(EMBER_CONTENT_DIR "/tiles.json");
+    for (std::size_t b = 0; b < 3; ++b) {
+        const std::string own = "tile." + std::string(TileCatalogue::kBiomes[b]) + ".";
+        std::vector<std::string> names(c.graves.begin() + 3 * b, c.graves.begin() + 3 * b + 3);
+        for (const auto& r : c.biomes[b]) names.push_back(r.ground);
+        names.insert(names.end(), c.merchantPictures[b].begin(), c.merchantPictures[b].end());
+        names.insert(names.end(), c.shrinePictures[b].begin(), c.shrinePictures[b].end());
+        names.insert(names.end(), c.bookPictures[b].begin(), c.bookPictures[b].end());
+        for (const std::string& name : names) EXPECT_EQ(name.rfind(own, 0), 0u) << name;
+    }
 }
 
 TEST(MapRenderContentTest, BadFileNamesFileRecordAndField) {
@@ -90,6 +112,10 @@ TEST(MapRenderContentTest, BadFileNamesFileRecordAndField) {
          "tiles.json: field 'graves': expected a list of 9"},
         {"shrine tile", [](json& j) { j["shrines"][2]["tile"]["isTome"] = 1; },
          "tiles.json: shrines[2].tile: field 'isTome': expected true or false"},
+        {"shrine without hell", [](json& j) { j["shrines"][1]["picture"].erase("hell"); },
+         "tiles.json: shrines[1].picture: field 'hell': is missing"},
+        {"one merchant list", [](json& j) { j["merchantPictures"] = j["merchantPictures"]["forest"]; },
+         "tiles.json: field 'merchantPictures': expected one entry each for forest, desert and hell"},
         {"easy code", [](json& j) { j["easyTiles"][1] = 28; },
          "tiles.json: field 'easyTiles': entry 1 is not a whole number from 0 to 27"},
         {"missing list", [](json& j) { j.erase("hellBosses"); },

@@ -82,19 +82,19 @@ std::string CheckCell(const TileCatalogue& cat, const MapRender& m, const ember:
         return "grave" + std::to_string(g / 3);
     }
     if (code == MapRender::kMerchantCode) {
-        const int b = IndexOf(cat.merchantPictures, *ground);
+        const int b = IndexOf(cat.merchantPictures[BiomeOfRow(y)], *ground);
         EXPECT_GE(b, 0) << *ground;
         EXPECT_EQ(tile->tileName, b == 1 ? cat.grocer.tile.tileName : record.tile.tileName);
         return b == 1 ? "grocer" : "merchant";
     }
     if (code == MapRender::kShrineCode) {
-        const int s = IndexOf(cat.shrinePictures, *ground);
+        const int s = IndexOf(cat.shrinePictures[BiomeOfRow(y)], *ground);
         EXPECT_GE(s, 0) << *ground;
         EXPECT_EQ(tile->shrineType, cat.shrines[s].tile.shrineType);
         return "shrine" + std::to_string(s);
     }
     if (code == MapRender::kBookCode) {
-        const int k = IndexOf(cat.bookPictures, *ground);
+        const int k = IndexOf(cat.bookPictures[BiomeOfRow(y)], *ground);
         EXPECT_GE(k, 0) << *ground;
         EXPECT_EQ(tile->bookType, cat.books[k].tile.bookType);
         return "book" + std::to_string(k);
@@ -165,12 +165,12 @@ TEST_F(MapRenderDrawTest, EachCellMakesItsDrawsInTheirFixedOrder) {
             coin[y] = r.Range(0, 1);
             if (grid[0][y] == 17) grave[y] = r.Range(0, 2);
         }
-        EXPECT_EQ(*tilemap->CellAt(0, 0, 0), catalogue.shrinePictures[shrine[0]]);
+        EXPECT_EQ(*tilemap->CellAt(0, 0, 0), catalogue.shrinePictures[0][shrine[0]]);
         EXPECT_EQ(map->tileObjectArrayMap[0][0]->Get<SingleTileProperties>()->shrineType,
                   shrine[0] + 1);
-        EXPECT_EQ(*tilemap->CellAt(0, 0, 1), catalogue.bookPictures[book[1]]);
+        EXPECT_EQ(*tilemap->CellAt(0, 0, 1), catalogue.bookPictures[0][book[1]]);
         EXPECT_EQ(map->tileObjectArrayMap[0][1]->Get<SingleTileProperties>()->bookType, book[1]);
-        EXPECT_EQ(*tilemap->CellAt(0, 0, 2), catalogue.merchantPictures[coin[2]]);
+        EXPECT_EQ(*tilemap->CellAt(0, 0, 2), catalogue.merchantPictures[0][coin[2]]);
         EXPECT_EQ(map->tileObjectArrayMap[0][2]->Get<SingleTileProperties>()->tileName,
                   coin[2] == 1 ? "Grocer" : "Merchant");
         EXPECT_EQ(*tilemap->CellAt(0, 0, 3), catalogue.graves[grave[3]]);
