@@ -143,11 +143,12 @@ TileCatalogue TileCatalogue::Read(const nlohmann::json& doc, const std::string& 
     }
     ReadList(top, "graves", c.graves.size(),
              [&](const json& v, std::size_t i) { c.graves[i] = Picture(top, v, "graves", i); });
-    ReadByBiome(top, "merchantPictures", [&](FieldReader& f, const std::string& biome, std::size_t b) {
-        ReadList(f, biome, 2, [&](const json& v, std::size_t i) {
-            c.merchantPictures[b][i] = Picture(f, v, biome, i);
-        });
-    });
+    ReadByBiome(top, "merchantPictures",
+                [&](FieldReader& f, const std::string& biome, std::size_t b) {
+                    ReadList(f, biome, 2, [&](const json& v, std::size_t i) {
+                        c.merchantPictures[b][i] = Picture(f, v, biome, i);
+                    });
+                });
     c.grocer = ReadTile(top.Inner(top.Get("grocer"), "grocer"), -1, false);
     ReadList(top, "shrines", c.shrines.size(), [&](const json& v, std::size_t i) {
         ReadTileWithPicture(top, v, at("shrines", i), i, c.shrinePictures, c.shrines[i]);

@@ -114,8 +114,10 @@ TEST(MapRenderContentTest, BadFileNamesFileRecordAndField) {
          "tiles.json: shrines[2].tile: field 'isTome': expected true or false"},
         {"shrine without hell", [](json& j) { j["shrines"][1]["picture"].erase("hell"); },
          "tiles.json: shrines[1].picture: field 'hell': is missing"},
-        {"one merchant list", [](json& j) { j["merchantPictures"] = j["merchantPictures"]["forest"]; },
-         "tiles.json: field 'merchantPictures': expected one entry each for forest, desert and hell"},
+        {"one merchant list",
+         [](json& j) { j["merchantPictures"] = j["merchantPictures"]["forest"]; },
+         "tiles.json: field 'merchantPictures': expected one entry each for forest, desert and "
+         "hell"},
         {"easy code", [](json& j) { j["easyTiles"][1] = 28; },
          "tiles.json: field 'easyTiles': entry 1 is not a whole number from 0 to 27"},
         {"missing list", [](json& j) { j.erase("hellBosses"); },

@@ -265,6 +265,37 @@ TEST_F(RunDriverTest, ACorpseWithGoldPaysThreeAsTheHeroStepsOn) {
     EXPECT_FALSE(Shown(control->ItemApproveButton));
 }
 
+// What rises out of a tile stands on the row's own land: a corpse's gold, a ghost out of a
+// grave and a mimic out of an iron chest, in the desert and in hell.
+TEST_F(RunDriverTest, WhatRisesOutOfATileShowsTheRowsOwnGround) {
+    struct Case {
+        const char* tile;
+        int32_t a, b, wanted;
+        std::string picture;  // the ground shown, in the land below
+    };
+    for (const char* land : {"desert", "hell"}) {
+        const int row = land == std::string("desert") ? 45 : 85;
+        const MapRender::Pictures& grounds =
+            row > 80 ? map->prefabTilesArrayHell : map->prefabTilesArrayDesert;
+        const Case cases[] = {
+            {"dead-body", 0, 2, 1, grounds[9]},
+            {"grave", 0, 1, 0, std::string("tile.") + land + ".ghost"},
+            {"iron-chest", 0, 15, 0, std::string("tile.") + land + ".mimic"},
+        };
+        for (const Case& c : cases) {
+            SetUp();
+            std::string why;
+            ASSERT_TRUE(GameScene::JumpToRow(*scene, row, why)) << why;
+            Tile(7, row, std::string(land) + "." + c.tile);
+            SeedForDraw(c.a, c.b, c.wanted);
+            control->GoAction();
+            Frames(kLockFrames);
+            ASSERT_NE(Ground(7, row), nullptr) << land << " " << c.tile;
+            EXPECT_EQ(*Ground(7, row), c.picture) << land << " " << c.tile;
+        }
+    }
+}
+
 TEST_F(RunDriverTest, TheFullBagNoticeShowsWhileAnOfferFindsTenSlotsFull) {
     struct Case {
         int items;
