@@ -128,7 +128,7 @@ void BuildBossFigures(Node* grid, MapRender& map, GameControl& g, Tilemap& tilem
                 picture.picture = finalRecord.enemy;
                 shadow.picture = "shadow." + finalRecord.enemy;
             }
-            figures.figures.push_back({figure, row});
+            figures.figures.push_back({figure, row, static_cast<int32_t>(column)});
             figures.rows.push_back(row);
         }
     }

@@ -17,6 +17,7 @@
 #include "game/run/GameContext.h"
 #include "game/run/GameControl.h"
 #include "game/run/StatsControler.h"
+#include "game/scenes/BossFigures.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneCombatSpells.h"
 #include "game/scenes/GameSceneLayout.h"
@@ -32,8 +33,9 @@ constexpr std::array<const char*, 8> kClasses{"knight",    "mage",    "ranger", 
                                               "barbarian", "warlock", "rogue",  "templar"};
 // The panel's inner layout: three big buttons in a row, the info strip above them.
 constexpr float kButtonX = 340, kButtonSize = 270;
-// The enemy's bar lies along the top of its own cell; the boss's wide bar above its row.
-constexpr Vec2 kEnemyBar{0, 24}, kEnemyBarSize{196, 34}, kBossBar{0, 215};
+// The enemy's bar lies along the top of its own cell; the boss's wider bar on the head of the
+// figure faced (placed there by the boss figures while it is shown).
+constexpr Vec2 kEnemyBar{0, 24}, kEnemyBarSize{196, 34}, kBossBarSize{380, 56};
 // The damage numbers drift in the display's own heights; this parent puts those heights over
 // the faced cell and the hero (625 lands just under the enemy).
 constexpr Vec2 kNumbersOrigin{0, -760};
@@ -203,8 +205,12 @@ void BuildEffects(Node& root, CombatManager& cm) {
 void BuildBars(Node& root, CombatManager& cm) {
     cm.activeEnemyHealthBar = HealthBar(root, "enemyHealthBar", kEnemyBar, kEnemyBarSize,
                                         "ui.bar.back", "ui.bar.enemy", &cm.enemyHealthBar);
-    cm.activeBossHealthBar = HealthBar(root, "bossHealthBar", kBossBar, {760, 60},
+    // Where it stands over the figure of the middle column, faced from there.
+    const Vec2 bossHead = L::kFacedCell + L::kBossLift + Vec2(0, L::kBossFigure.y / 2);
+    cm.activeBossHealthBar = HealthBar(root, "bossHealthBar", bossHead, kBossBarSize,
                                        "ui.bar.boss.back", "ui.bar.boss", &cm.bossHealthBar);
+    if (auto* figures = root.GetScene()->FindObjectOfType<BossFigures>())
+        figures->healthBar = cm.bossHealthBar;
     // One marker per boss of the run in a row in the HUD, beside the experience bar; a beaten
     // boss's marker goes out.
     Node* hud = root.Find("hud");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -293,6 +294,35 @@ TEST_F(RunDriverTest, WhatRisesOutOfATileShowsTheRowsOwnGround) {
             ASSERT_NE(Ground(7, row), nullptr) << land << " " << c.tile;
             EXPECT_EQ(*Ground(7, row), c.picture) << land << " " << c.tile;
         }
+    }
+}
+
+// A boss's health bar stands on the head of the figure the hero faces, as an enemy's bar on its
+// cell, from the middle column and from the sides, and all of it stays on the screen.
+TEST_F(RunDriverTest, TheBossBarStandsOnTheFigureFaced) {
+    for (int steps : {0, 2, 4, 7}) {  // facing columns 7, 5, 3 and 0
+        SetUp();
+        std::string why;
+        ASSERT_TRUE(GameScene::JumpToRow(*scene, 20, why)) << why;
+        stats->moveSpeed = 7;
+        for (int i = 0; i < steps; ++i) {
+            Click("leftActive");
+            Frames(kStepFrames);
+        }
+        const int column = control->playerPosition;
+        control->GoAction();
+        Frames(kLockFrames);
+        ASSERT_TRUE(control->combatManager->isBoss) << column;
+        const Node* bar = control->combatManager->bossHealthBar;
+        ASSERT_TRUE(Shown(bar)) << column;
+        // The figures stand at columns 2, 7 and 12; the faced one is the nearest.
+        const int faced = column < 5 ? 0 : column < 10 ? 1 : 2;
+        const Rect figure = scene->Find("bossRow20/" + std::to_string(faced))->WorldRect();
+        const Rect b = bar->WorldRect();
+        EXPECT_LT(std::abs(b.Center().x - figure.Center().x), figure.w / 2) << column;
+        EXPECT_NEAR(b.Center().y, figure.y + figure.h, b.h) << column;
+        EXPECT_GE(b.x, -540.0f) << column;
+        EXPECT_LE(b.x + b.w, 540.0f) << column;
     }
 }
 
