@@ -75,16 +75,11 @@ function TitleBackground(svg, layer) {
   svg.Add(El('circle', { cx: w * 0.74, cy: h * 0.2, r: 150, fill: svg.Radial('#ffe9c0', '#ffb070', 0.35, 0) }));
   svg.Add(El('circle', { cx: w * 0.74, cy: h * 0.2, r: 70, fill: svg.Vertical('#fff6de', '#f3c98a') }));
   const ridges = [[h * 0.66, 240, '#5a1f2e', 9], [h * 0.74, 200, '#3c1524', 12], [h * 0.82, 150, '#240d18', 16]];
-  ridges.forEach(([base, amp, colour, steps], i) => {
+  // Only broad ridges stand behind the menu's buttons: on every phone the buttons cover the
+  // lower half, so a tower or any other figure there would peek out in pieces between them.
+  for (const [base, amp, colour, steps] of ridges) {
     svg.Add(El('path', { d: SmoothPath(RidgePoints(rng, w, base, amp, steps, h)), fill: colour }));
-    if (i === 1) {
-      // A lone watchtower on the middle ridge: the road the hero climbs ends there.
-      const tx = w * 0.3, ty = base - amp * 0.9;
-      svg.Add(El('rect', { x: tx - 28, y: ty - 150, width: 56, height: 200, fill: colour }));
-      svg.Add(El('path', { d: `M${Fmt(tx - 44)} ${Fmt(ty - 150)}L${Fmt(tx)} ${Fmt(ty - 230)}L${Fmt(tx + 44)} ${Fmt(ty - 150)}Z`, fill: colour }));
-      svg.Add(El('rect', { x: tx - 8, y: ty - 120, width: 16, height: 24, rx: 8, fill: '#ffb347' }));
-    }
-  });
+  }
   for (let i = 0; i < 70; i++) {
     const x = rng.Range(0, w), y = rng.Range(h * 0.35, h), r = rng.Range(1.5, 4.5);
     const c = rng.Pick(['#ffb347', '#ff7a2a', '#ffd36a']);
