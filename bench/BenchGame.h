@@ -39,24 +39,32 @@ inline ember::App& BenchGame() {
 // 540 x 960 once its pictures have settled into their exact sizes.
 // settleFrames are played first: 10 let the pictures settle into their exact sizes; 330 (5.5 s)
 // also outlast the act's banner, which shows for the first few seconds of a run.
-inline void SoftwareFrames(benchmark::State& state, ember::App& app, int settleFrames = 10) {
+// retained: the surface keeps its pixels and a frame draws again only what changed, as a window
+// drawn in software does; otherwise every frame is drawn whole, as on a double-buffered output.
+inline void SoftwareFrames(benchmark::State& state, ember::App& app, int settleFrames = 10,
+                           bool retained = true) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     {
         ember::SdlDrawContext dc(r, ember::Paths::Pictures(), ember::Paths::Fonts());
+        dc.SetRetained(retained);
         for (int i = 0; i < settleFrames; ++i) {
             app.Frame(1.0f / 60.0f);
             dc.BeginFrame(540, 960);
             app.DrawAll(dc);
         }
+        double redrawn = 0;
         for (auto _ : state) {
             app.Frame(1.0f / 60.0f);
             dc.BeginFrame(540, 960);
             app.DrawAll(dc);
             SDL_RenderPresent(r);
+            redrawn += static_cast<double>(dc.redrawnPixels) / (540.0 * 960.0);
         }
         state.counters["drawCalls"] = dc.drawCalls;
+        // The share of the screen drawn again, on average over the frames.
+        state.counters["redrawn"] = benchmark::Counter(redrawn, benchmark::Counter::kAvgIterations);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);

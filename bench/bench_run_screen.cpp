@@ -39,6 +39,15 @@ void SteadyFrameSoftwareAfterTheBanner(benchmark::State& state) {
 }
 BENCHMARK(SteadyFrameSoftwareAfterTheBanner)->Unit(benchmark::kMicrosecond);
 
+// The same frames drawn whole every time: what a frame costs where everything changes (a move,
+// a row scrolling by) or on an output that does not keep its pixels.
+void SteadyFrameSoftwareDrawnWhole(benchmark::State& state) {
+    App& app = StartApp();
+    app.LoadSceneNow("GameScene");
+    SoftwareFrames(state, app, 10, false);
+}
+BENCHMARK(SteadyFrameSoftwareDrawnWhole)->Unit(benchmark::kMicrosecond);
+
 // The baseline of the frame above: what any software-rendered frame of that size costs at least,
 // a clear and one full-screen opaque copy.
 void ClearAndOneOpaqueCopy(benchmark::State& state) {

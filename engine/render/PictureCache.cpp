@@ -277,6 +277,7 @@ void PictureCache::Trim() {
         if (it->second.frame == frame_) break;
         bytes_ -= BytesOf(it->second.e);
         SDL_DestroyTexture(it->second.e.texture);
+        ++released_;
         cache_.erase(it);
         lru_.pop_back();
     }

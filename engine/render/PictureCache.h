@@ -50,6 +50,8 @@ class PictureCache {
     // The exact size if it is already made (nothing is made or counted towards making it).
     const Entry* PeekExact(std::string_view name, int w, int h);
     std::size_t Bytes() const { return bytes_; }
+    // Textures let go of so far (their addresses may come back for new ones).
+    std::size_t Released() const { return released_; }
     std::size_t PictureCount() const { return index_.size(); }
     const std::unordered_map<std::string, Info>& Index() const { return index_; }
     static int Bucket(int pixels);
@@ -83,6 +85,7 @@ class PictureCache {
     std::unordered_map<std::string, Asked> asked_;  // exact sizes asked for, not yet made
     int64_t frame_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t released_ = 0;
     std::size_t budget_ = 48u << 20;
     std::size_t frameBytes_ = 0;  // of the pictures drawn in this frame
     std::size_t busiestFrame_ = 0;

@@ -47,10 +47,99 @@ void SdlDrawContext::BeginFrame(int outputW, int outputH, float canvasW, float c
 void SdlDrawContext::ClearCanvas(Color c) {
     if (canvasCleared_) return;
     canvasCleared_ = true;
-    SDL_Rect r{0, 0, w_, h_};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
-    SDL_RenderFillRect(renderer_, &r);
+    Fill(0, 0, static_cast<float>(w_), static_cast<float>(h_), Color{c.r, c.g, c.b, 1}, false);
+}
+
+void SdlDrawContext::SetRetained(bool retained) {
+    retained_ = retained;
+    shownValid_ = false;
+    list_.Clear();
+}
+
+void SdlDrawContext::Fill(float x, float y, float w, float h, Color c, bool blend) {
+    DrawList::Op op;
+    op.dx = x;
+    op.dy = y;
+    op.dw = w;
+    op.dh = h;
+    op.r = ToByte(c.r);
+    op.g = ToByte(c.g);
+    op.b = ToByte(c.b);
+    op.a = ToByte(c.a);
+    op.blend = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    Draw(op);
+}
+
+void SdlDrawContext::Copy(SDL_Texture* t, int sx, int sy, int sw, int sh, float dx, float dy,
+                          float dw, float dh, Color mod, bool blend, bool flipX) {
+    DrawList::Op op{t, sx, sy, sw, sh, dx, dy, dw, dh};
+    op.r = ToByte(mod.r);
+    op.g = ToByte(mod.g);
+    op.b = ToByte(mod.b);
+    op.a = ToByte(mod.a);
+    op.blend = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    op.flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    Draw(op);
+}
+
+void SdlDrawContext::Draw(const DrawList::Op& op) {
+    ++drawCalls;
+    if (retained_)
+        list_.Add(op);
+    else
+        Issue(op);
+}
+
+void SdlDrawContext::Issue(const DrawList::Op& op) {
+    const SDL_FRect dst{op.dx, op.dy, op.dw, op.dh};
+    if (!op.texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(op.blend));
+        SDL_SetRenderDrawColor(renderer_, op.r, op.g, op.b, op.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    const SDL_Rect src{op.sx, op.sy, op.sw, op.sh};
+    SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
+    SDL_SetTextureAlphaMod(op.texture, op.a);
+    SDL_SetTextureBlendMode(op.texture, static_cast<SDL_BlendMode>(op.blend));
+    SDL_RenderCopyExF(renderer_, op.texture, &src, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(op.flip));
+}
+
+bool SdlDrawContext::ListIsStale() const {
+    return !shownValid_ || shownW_ != w_ || shownH_ != h_ ||
+           shownReleased_ != pictures_.Released() + texts_.Released();
+}
+
+void SdlDrawContext::EndFrame() {
+    if (!retained_) {
+        redrawnPixels = static_cast<long>(w_) * h_;
+        return;
+    }
+    const Coverage::Box screen{0, 0, w_, h_};
+    // Textures released since the shown frame may have left their addresses to new ones, so
+    // that frame's list no longer says what is on the output.
+    std::vector<Coverage::Box> boxes =
+        ListIsStale() ? std::vector<Coverage::Box>{screen} : list_.ChangedSince(shown_, screen);
+    redrawnPixels = 0;
+    for (const Coverage::Box& box : boxes) {
+        redrawnPixels += static_cast<long>(box.w) * box.h;
+        const SDL_Rect clip{box.x, box.y, box.w, box.h};
+        SDL_RenderSetClipRect(renderer_, box == screen ? nullptr : &clip);
+        for (const DrawList::Op& op : list_.Ops()) {
+            const Coverage::Box b = DrawList::Bounds(op);
+            if (b.x < box.x + box.w && box.x < b.x + b.w && b.y < box.y + box.h &&
+                box.y < b.y + b.h)
+                Issue(op);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    std::swap(list_, shown_);
+    list_.Clear();
+    shownValid_ = true;
+    shownW_ = w_;
+    shownH_ = h_;
+    shownReleased_ = pictures_.Released() + texts_.Released();
 }
 
 namespace {
@@ -87,12 +176,9 @@ void SdlDrawContext::DrawTree(const Node& root) {
 
 void SdlDrawContext::ClearUncovered(Color c) {
     canvasCleared_ = true;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
-    for (const Coverage::Box& b : coverage_.Uncovered({0, 0, w_, h_})) {
-        SDL_Rect r{b.x, b.y, b.w, b.h};
-        SDL_RenderFillRect(renderer_, &r);
-    }
+    for (const Coverage::Box& b : coverage_.Uncovered({0, 0, w_, h_}))
+        Fill(static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
+             static_cast<float>(b.h), Color{c.r, c.g, c.b, 1}, false);
 }
 
 SdlDrawContext::PxRect SdlDrawContext::ToPixels(const Rect& r) const {
@@ -107,11 +193,7 @@ void SdlDrawContext::FillRect(const Rect& r, Color c) {
     if (surveying_) return;
     ClearCanvas();
     PxRect p = ToPixels(r);
-    SDL_FRect fr{p.x, p.y, p.w, p.h};
-    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    SDL_RenderFillRectF(renderer_, &fr);
-    ++drawCalls;
+    Fill(p.x, p.y, p.w, p.h, c, c.a < 1);
 }
 
 void SdlDrawContext::Picture(std::string_view name, const Rect& r, const PictureStyle& st) {
@@ -134,9 +216,7 @@ void SdlDrawContext::Picture(std::string_view name, const Rect& r, const Picture
         FillRect(r, Color{0.5f, 0.2f, 0.5f, 0.5f * st.tint.a});
         return;
     }
-    SDL_SetTextureColorMod(e->texture, ToByte(st.tint.r), ToByte(st.tint.g), ToByte(st.tint.b));
-    SDL_SetTextureAlphaMod(e->texture, ToByte(st.tint.a));
-    if (info->sliced && st.fillAmount >= 1) return DrawSliced(*info, *e, d);
+    if (info->sliced && st.fillAmount >= 1) return DrawSliced(*info, *e, d, st.tint);
     SDL_Rect src{0, 0, e->w, e->h};
     SDL_FRect dst{d.x, d.y, d.w, d.h};
     if (st.preserveAspect && e->w > 0 && e->h > 0) {
@@ -156,9 +236,8 @@ void SdlDrawContext::Picture(std::string_view name, const Rect& r, const Picture
         }
         if (src.w <= 0 || src.h <= 0) return;
     }
-    SDL_RenderCopyExF(renderer_, e->texture, &src, &dst, 0, nullptr,
-                      st.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    ++drawCalls;
+    Copy(e->texture, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, st.tint, true,
+         st.flipX);
 }
 
 Coverage::Box SdlDrawContext::ExactBox(const PxRect& d) {
@@ -186,21 +265,17 @@ bool SdlDrawContext::DrawExact(std::string_view name, const PxRect& d, const Pic
     if (!e) return false;
     const bool replaces = e->opaque && st.tint.a >= 1;
     ClearCanvas();
-    SDL_SetTextureColorMod(e->texture, ToByte(st.tint.r), ToByte(st.tint.g), ToByte(st.tint.b));
-    SDL_SetTextureAlphaMod(e->texture, ToByte(st.tint.a));
     SDL_Rect dst{x, y, w, h};
     if (!replaces && e->coreW > 0 && st.tint.a >= 1 && !st.flipX && e->w == w && e->h == h) {
-        DrawAroundCore(*e, dst);
+        DrawAroundCore(*e, dst, st.tint);
         return true;
     }
-    SDL_SetTextureBlendMode(e->texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyEx(renderer_, e->texture, nullptr, &dst, 0, nullptr,
-                     st.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    ++drawCalls;
+    Copy(e->texture, 0, 0, e->w, e->h, static_cast<float>(x), static_cast<float>(y),
+         static_cast<float>(w), static_cast<float>(h), st.tint, !replaces, st.flipX);
     return true;
 }
 
-void SdlDrawContext::DrawAroundCore(const PictureCache::Entry& e, const SDL_Rect& dst) {
+void SdlDrawContext::DrawAroundCore(const PictureCache::Entry& e, const SDL_Rect& dst, Color tint) {
     // The opaque body is copied; only the rim around it is blended. Blending a fully opaque
     // pixel gives that pixel, so the result is the same as one blended copy.
     const SDL_Rect core{e.coreX, e.coreY, e.coreW, e.coreH};
@@ -209,20 +284,18 @@ void SdlDrawContext::DrawAroundCore(const PictureCache::Entry& e, const SDL_Rect
                              {0, below, e.w, e.h - below},
                              {0, core.y, core.x, core.h},
                              {right, core.y, e.w - right, core.h}};
-    auto copy = [&](const SDL_Rect& src) {
+    auto copy = [&](const SDL_Rect& src, bool blend) {
         if (src.w <= 0 || src.h <= 0) return;
-        SDL_Rect to{dst.x + src.x, dst.y + src.y, src.w, src.h};
-        SDL_RenderCopy(renderer_, e.texture, &src, &to);
-        ++drawCalls;
+        Copy(e.texture, src.x, src.y, src.w, src.h, static_cast<float>(dst.x + src.x),
+             static_cast<float>(dst.y + src.y), static_cast<float>(src.w),
+             static_cast<float>(src.h), tint, blend);
     };
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
-    copy(core);
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    for (const SDL_Rect& r : rim) copy(r);
+    copy(core, false);
+    for (const SDL_Rect& r : rim) copy(r, true);
 }
 
 void SdlDrawContext::DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e,
-                                const PxRect& d) {
+                                const PxRect& d, Color tint) {
     // Borders are given in natural pixels; on screen they keep their size in canvas units.
     float sx = static_cast<float>(e.w) / static_cast<float>(std::max(1, info.w));
     float sy = static_cast<float>(e.h) / static_cast<float>(std::max(1, info.h));
@@ -242,8 +315,7 @@ void SdlDrawContext::DrawSliced(const PictureCache::Info& info, const PictureCac
             SDL_Rect src{sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j]};
             SDL_FRect dst{dxs[i], dys[j], dxs[i + 1] - dxs[i], dys[j + 1] - dys[j]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-            SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
-            ++drawCalls;
+            Copy(e.texture, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, tint, true);
         }
 }
 
@@ -275,11 +347,7 @@ void SdlDrawContext::Text(std::string_view text, const Rect& box, const TextStyl
     float y = st.valign == VAlign::Top      ? b.y
               : st.valign == VAlign::Bottom ? b.y + b.h - h
                                             : b.y + (b.h - h) / 2;
-    SDL_SetTextureColorMod(e->texture, ToByte(st.color.r), ToByte(st.color.g), ToByte(st.color.b));
-    SDL_SetTextureAlphaMod(e->texture, ToByte(st.color.a));
-    SDL_FRect dst{std::round(x), std::round(y), w, h};
-    SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
-    ++drawCalls;
+    Copy(e->texture, 0, 0, e->w, e->h, std::round(x), std::round(y), w, h, st.color, true);
 }
 
 Vec2 SdlDrawContext::MeasureText(std::string_view text, float size, bool bold) {

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/render/Coverage.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/scene/DrawContext.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_Texture;
 
 namespace ember {
 
@@ -24,6 +26,13 @@ class SdlDrawContext : public DrawContext {
     // The canvas is 1080 x 1920 unless a taller one is asked for (the contact sheet).
     void BeginFrame(int outputW, int outputH, float canvasW = 1080, float canvasH = 1920);
     void DrawTree(const Node& root);
+    // Puts the frame on the output. When the output keeps its pixels from one frame to the next
+    // (retained), only the pixels where this frame draws differently from the last are drawn
+    // again; otherwise everything was drawn as it came.
+    void EndFrame();
+    // For outputs that nobody else draws on and that keep their pixels between frames: a surface
+    // of our own, or the window's when it is drawn in software.
+    void SetRetained(bool retained);
 
     void Picture(std::string_view name, const Rect& r, const PictureStyle& style) override;
     void FillRect(const Rect& r, Color c) override;
@@ -38,6 +47,8 @@ class SdlDrawContext : public DrawContext {
     PictureCache& Pictures() { return pictures_; }
     TextCache& Texts() { return texts_; }
     int drawCalls = 0;
+    // Pixels the last EndFrame drew again (the whole output when everything was drawn).
+    long redrawnPixels = 0;
     // Where slow pictures stay rasterised between starts; set by the app (empty: nowhere).
     static inline std::string pictureKeepDir;
 
@@ -53,8 +64,16 @@ class SdlDrawContext : public DrawContext {
     // Notes what an opaque copy of the picture would cover, drawing nothing.
     void Survey(std::string_view name, const PxRect& d, const PictureStyle& st);
     void ClearUncovered(Color c);
-    void DrawAroundCore(const PictureCache::Entry& e, const SDL_Rect& dst);
-    void DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e, const PxRect& d);
+    void DrawAroundCore(const PictureCache::Entry& e, const SDL_Rect& dst, Color tint);
+    void DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e, const PxRect& d,
+                    Color tint);
+    // Every fill and copy of a frame goes through here: drawn at once, or listed when retained.
+    void Draw(const DrawList::Op& op);
+    void Issue(const DrawList::Op& op);
+    void Fill(float x, float y, float w, float h, Color c, bool blend);
+    void Copy(SDL_Texture* t, int sx, int sy, int sw, int sh, float dx, float dy, float dw,
+              float dh, Color mod, bool blend, bool flipX = false);
+    bool ListIsStale() const;
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
@@ -64,6 +83,11 @@ class SdlDrawContext : public DrawContext {
     bool canvasCleared_ = false;
     bool surveying_ = false;
     Coverage coverage_;
+    bool retained_ = false;
+    DrawList list_, shown_;  // this frame's and the one on the output
+    bool shownValid_ = false;
+    int shownW_ = 0, shownH_ = 0;
+    std::size_t shownReleased_ = 0;  // textures the caches had released when it was shown
 };
 
 }  // namespace ember

@@ -70,6 +70,7 @@ const TextCache::Entry* TextCache::Get(std::string_view text, int pixelSize, boo
     while (cache_.size() > limit_) {
         auto old = cache_.find(lru_.back());
         SDL_DestroyTexture(old->second.e.texture);
+        ++released_;
         cache_.erase(old);
         lru_.pop_back();
     }

@@ -26,6 +26,8 @@ class TextCache {
     const Entry* Get(std::string_view text, int pixelSize, bool bold, int wrapPixels);
     bool Measure(std::string_view text, int pixelSize, bool bold, int& w, int& h);
     bool HasFont() const { return fontOk_; }
+    // Textures let go of so far (their addresses may come back for new ones).
+    std::size_t Released() const { return released_; }
 
   private:
     TTF_Font* Font(int pixelSize, bool bold);
@@ -40,6 +42,7 @@ class TextCache {
     };
     std::unordered_map<std::string, Slot> cache_;
     std::size_t limit_ = 600;
+    std::size_t released_ = 0;
 };
 
 }  // namespace ember

@@ -27,6 +27,7 @@ bool Offscreen::Ensure(int w, int h, std::string* error) {
         return false;
     }
     dc_ = std::make_unique<SdlDrawContext>(renderer_, Paths::Pictures(), Paths::Fonts());
+    dc_->SetRetained(true);  // the surface is ours: it keeps the last screenshot's pixels
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/backends/Paths.h"
 #include "engine/render/SdlDrawContext.h"
@@ -108,6 +109,10 @@ bool SdlPlatform::Open(int w, int h, std::string* error) {
         return false;
     }
     dc_ = std::make_unique<SdlDrawContext>(renderer_, Paths::Pictures(), Paths::Fonts());
+    // Drawn in software, an X11 window's surface keeps its pixels from one frame to the next, so
+    // a frame draws only what changed. Other outputs may be double-buffered: drawn whole.
+    const char* video = SDL_GetCurrentVideoDriver();
+    dc_->SetRetained(software_ && video && std::string_view(video) == "x11");
     return true;
 }
 
