@@ -6,9 +6,26 @@
 #include <chrono>
 #include <filesystem>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/audio/ClipCache.h"
 
 namespace ember {
+
+namespace {
+// Making clips yields to the frames: on a busy or single core the first frames come first and
+// the clips fill the time between frames. Taken after the device is open, so the device's own
+// mixing thread keeps its priority.
+void YieldToTheFrames() {
+#if defined(__linux__)
+    constexpr int kNice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNice);
+#endif
+}
+}  // namespace
 
 AudioStarter::AudioStarter(std::vector<ClipRecipe> recipes, std::string cacheDir,
                            const std::vector<std::string>& first, unsigned makers)
@@ -52,6 +69,7 @@ void AudioStarter::OpenDevice() {
 }
 
 void AudioStarter::MakeClips() {
+    YieldToTheFrames();
     ClipCache cache(cacheDir_);
     for (std::size_t k = next_++; k < order_.size() && !stop_; k = next_++) {
         const ClipRecipe& r = recipes_[order_[k]];
