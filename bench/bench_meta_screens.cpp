@@ -1,5 +1,6 @@
-// The screens around the runs: the hero selection, the diamond shop and the collection, each to
-// its first frame headless and in a steady frame drawn by the software renderer at 540 x 960.
+// The screens around the runs: the hero selection, the diamond shop, the collection and the main
+// menu, each to its first frame headless and in a steady frame drawn by the software renderer at
+// 540 x 960 (on a surface that keeps its pixels, as a window does, and drawn whole).
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
@@ -9,7 +10,7 @@ using namespace ember;
 
 namespace {
 
-const char* const kScreens[] = {"ChooseYourHero", "ShopScene", "CollectionScene"};
+const char* const kScreens[] = {"ChooseYourHero", "ShopScene", "CollectionScene", "MainMenu"};
 
 void FirstFrame(benchmark::State& state) {
     App& app = BenchGame();
@@ -20,7 +21,7 @@ void FirstFrame(benchmark::State& state) {
     }
     state.SetLabel(screen);
 }
-BENCHMARK(FirstFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void SteadyFrameSoftware(benchmark::State& state) {
     App& app = BenchGame();
@@ -29,7 +30,16 @@ void SteadyFrameSoftware(benchmark::State& state) {
     SoftwareFrames(state, app);
     state.SetLabel(screen);
 }
-BENCHMARK(SteadyFrameSoftware)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SteadyFrameSoftware)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void SteadyFrameSoftwareDrawnWhole(benchmark::State& state) {
+    App& app = BenchGame();
+    const char* screen = kScreens[state.range(0)];
+    app.LoadSceneNow(screen);
+    SoftwareFrames(state, app, 10, false);
+    state.SetLabel(screen);
+}
+BENCHMARK(SteadyFrameSoftwareDrawnWhole)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

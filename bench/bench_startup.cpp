@@ -1,7 +1,8 @@
 // From the program's start to its first frame shown in a window (Xvfb, no GPU): with no sound
 // device, with one (SDL's dummy device, which the game renders its sounds for), on the first
 // launch (no picture or sound cache yet) and on later ones. Beside them, a minimal SDL2 window
-// measured the same way. Needs a display (DISPLAY).
+// measured the same way; and headless, where the game is silent and its clips are known by their
+// length at once. The window figures need a display (DISPLAY).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,17 +18,19 @@ constexpr const char* kNoDevice = "SDL_AUDIODRIVER=alsa";  // this machine has n
 constexpr const char* kDevice = "SDL_AUDIODRIVER=dummy";
 
 // The time to the game's "shown" line, printed by the script after its first frame.
-void FirstFrame(benchmark::State& state, const char* audio, bool firstLaunch) {
-    if (!std::getenv("DISPLAY")) {
+void FirstFrame(benchmark::State& state, const char* audio, bool firstLaunch,
+                bool headless = false) {
+    if (!headless && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under Xvfb");
         return;
     }
     wholerun::TempDir warm;
     std::string script = warm.File("first.txt", "frames 1\necho shown\nquit\n");
     auto launch = [&](const std::string& home) {
-        return ChildProcess::Run({wholerun::GameBinary(), "--seed", "1", "--profile",
-                                  home + "/profile.db", "--script", script},
-                                 {audio, "XDG_DATA_HOME=" + home});
+        std::vector<std::string> argv = {wholerun::GameBinary(), "--seed",   "1",   "--profile",
+                                         home + "/profile.db",   "--script", script};
+        if (headless) argv.push_back("--headless");
+        return ChildProcess::Run(argv, {audio, "XDG_DATA_HOME=" + home});
     };
     if (!firstLaunch) launch(warm.path);  // fills the caches
     double cpu = 0;
@@ -63,6 +66,12 @@ void SoundDeviceFirstLaunch(benchmark::State& state) {
     FirstFrame(state, kDevice, true);
 }
 BENCHMARK(SoundDeviceFirstLaunch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The main menu's first frame headless, its sound cache filled by an earlier start.
+void Headless(benchmark::State& state) {
+    FirstFrame(state, kDevice, false, true);
+}
+BENCHMARK(Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void MinimalSdlWindow(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
