@@ -33,6 +33,9 @@ class SdlDrawContext : public DrawContext {
     // For outputs that nobody else draws on and that keep their pixels between frames: a surface
     // of our own, or the window's when it is drawn in software.
     void SetRetained(bool retained);
+    // The output's pixels are no longer the last frame's (a window's new surface): the next
+    // frame is drawn whole.
+    void ForgetOutput() { shownValid_ = false; }
 
     void Picture(std::string_view name, const Rect& r, const PictureStyle& style) override;
     void FillRect(const Rect& r, Color c) override;

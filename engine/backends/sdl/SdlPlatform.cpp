@@ -135,6 +135,10 @@ void SdlPlatform::Poll(Events& out) {
             case SDL_QUIT:
                 out.quit = true;
                 break;
+            case SDL_WINDOWEVENT:
+                // Shown, resized or exposed, the window may have a new surface: draw it whole.
+                dc_->ForgetOutput();
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_TERMINATING:
                 out.background = true;
