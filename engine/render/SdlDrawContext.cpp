@@ -38,6 +38,7 @@ void SdlDrawContext::BeginFrame(int outputW, int outputH, float canvasW, float c
     k_ = std::min(static_cast<float>(w_) / canvasW, static_cast<float>(h_) / canvasH);
     drawCalls = 0;
     pictures_.BeginFrame(outputW, outputH);
+    texts_.BeginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // The output is cleared only when the frame's first picture does not cover it anyway
     // (clearing a whole screen costs as much as drawing one).

@@ -47,6 +47,7 @@ const TextCache::Entry* TextCache::Get(std::string_view text, int pixelSize, boo
                       "|" + std::string(text);
     if (auto it = cache_.find(key); it != cache_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.it);
+        it->second.frame = frame_;
         return &it->second.e;
     }
     TTF_Font* f = Font(pixelSize, bold);
@@ -67,8 +68,10 @@ const TextCache::Entry* TextCache::Get(std::string_view text, int pixelSize, boo
     auto& slot = cache_[key];
     slot.e = e;
     slot.it = lru_.begin();
+    slot.frame = frame_;
     while (cache_.size() > limit_) {
         auto old = cache_.find(lru_.back());
+        if (old->second.frame == frame_) break;
         SDL_DestroyTexture(old->second.e.texture);
         ++released_;
         cache_.erase(old);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -26,6 +27,9 @@ class TextCache {
     const Entry* Get(std::string_view text, int pixelSize, bool bold, int wrapPixels);
     bool Measure(std::string_view text, int pixelSize, bool bold, int& w, int& h);
     bool HasFont() const { return fontOk_; }
+    // Strings drawn since the last call are kept at least until the next one, whatever the limit:
+    // a frame's list of copies may still hold them.
+    void BeginFrame() { ++frame_; }
     // Textures let go of so far (their addresses may come back for new ones).
     std::size_t Released() const { return released_; }
 
@@ -39,10 +43,12 @@ class TextCache {
     struct Slot {
         Entry e;
         std::list<std::string>::iterator it;
+        int64_t frame = 0;  // the last frame that drew it
     };
     std::unordered_map<std::string, Slot> cache_;
     std::size_t limit_ = 600;
     std::size_t released_ = 0;
+    int64_t frame_ = 0;
 };
 
 }  // namespace ember
