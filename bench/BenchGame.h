@@ -53,12 +53,14 @@ inline void SoftwareFrames(benchmark::State& state, ember::App& app, int settleF
             app.Frame(1.0f / 60.0f);
             dc.BeginFrame(540, 960);
             app.DrawAll(dc);
+            dc.EndFrame();
         }
         double redrawn = 0;
         for (auto _ : state) {
             app.Frame(1.0f / 60.0f);
             dc.BeginFrame(540, 960);
             app.DrawAll(dc);
+            dc.EndFrame();
             SDL_RenderPresent(r);
             redrawn += static_cast<double>(dc.redrawnPixels) / (540.0 * 960.0);
         }

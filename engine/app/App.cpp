@@ -152,7 +152,6 @@ void App::SetExtent(Vec2 extent) {
 void App::DrawAll(SdlDrawContext& dc) {
     if (scene_) dc.DrawTree(scene_->Root());
     dc.DrawTree(persistent_->Root());
-    dc.EndFrame();
 }
 
 bool App::Screenshot(const std::string& path, std::string* error) {

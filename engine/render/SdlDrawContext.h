@@ -26,9 +26,9 @@ class SdlDrawContext : public DrawContext {
     // The canvas is 1080 x 1920 unless a taller one is asked for (the contact sheet).
     void BeginFrame(int outputW, int outputH, float canvasW = 1080, float canvasH = 1920);
     void DrawTree(const Node& root);
-    // Puts the frame on the output. When the output keeps its pixels from one frame to the next
-    // (retained), only the pixels where this frame draws differently from the last are drawn
-    // again; otherwise everything was drawn as it came.
+    // Puts the frame begun by BeginFrame on the output. When the output keeps its pixels from one
+    // frame to the next (retained), only the pixels where this frame draws differently from the
+    // last are drawn again; otherwise everything was drawn as it came.
     void EndFrame();
     // For outputs that nobody else draws on and that keep their pixels between frames: a surface
     // of our own, or the window's when it is drawn in software.

@@ -40,6 +40,7 @@ bool Offscreen::Render(const std::string& path, int w, int h, const Platform::Dr
     if (!Ensure(w, h, error)) return false;
     dc_->BeginFrame(w, h, canvasW, canvasH);
     draw(*dc_);
+    dc_->EndFrame();
     SDL_RenderPresent(renderer_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         if (error) *error = "cannot write " + path + ": " + SDL_GetError();

@@ -198,6 +198,7 @@ void SdlPlatform::Present(const DrawFn& draw) {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     dc_->BeginFrame(ow, oh);
     draw(*dc_);
+    dc_->EndFrame();
     SDL_RenderPresent(renderer_);
 }
 

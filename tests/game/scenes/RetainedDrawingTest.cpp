@@ -37,6 +37,7 @@ struct Output {
     void Draw(App& app) {
         dc.BeginFrame(kW, kH);
         app.DrawAll(dc);
+        dc.EndFrame();
         SDL_RenderPresent(renderer);
     }
     SDL_Surface* surface;
