@@ -48,7 +48,8 @@ void SdlDrawContext::BeginFrame(int outputW, int outputH, float canvasW, float c
 void SdlDrawContext::ClearCanvas(Color c) {
     if (canvasCleared_) return;
     canvasCleared_ = true;
-    Fill(0, 0, static_cast<float>(w_), static_cast<float>(h_), Color{c.r, c.g, c.b, 1}, false);
+    Fill(0, 0, static_cast<float>(w_), static_cast<float>(h_), Color{c.r, c.g, c.b, 1}, false,
+         false);
 }
 
 void SdlDrawContext::SetRetained(bool retained) {
@@ -57,7 +58,7 @@ void SdlDrawContext::SetRetained(bool retained) {
     list_.Clear();
 }
 
-void SdlDrawContext::Fill(float x, float y, float w, float h, Color c, bool blend) {
+void SdlDrawContext::Fill(float x, float y, float w, float h, Color c, bool blend, bool counted) {
     DrawList::Op op;
     op.dx = x;
     op.dy = y;
@@ -68,7 +69,7 @@ void SdlDrawContext::Fill(float x, float y, float w, float h, Color c, bool blen
     op.b = ToByte(c.b);
     op.a = ToByte(c.a);
     op.blend = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    Draw(op);
+    Draw(op, counted);
 }
 
 void SdlDrawContext::Copy(SDL_Texture* t, int sx, int sy, int sw, int sh, float dx, float dy,
@@ -83,8 +84,8 @@ void SdlDrawContext::Copy(SDL_Texture* t, int sx, int sy, int sw, int sh, float 
     Draw(op);
 }
 
-void SdlDrawContext::Draw(const DrawList::Op& op) {
-    ++drawCalls;
+void SdlDrawContext::Draw(const DrawList::Op& op, bool counted) {
+    if (counted) ++drawCalls;
     if (retained_)
         list_.Add(op);
     else
@@ -179,7 +180,7 @@ void SdlDrawContext::ClearUncovered(Color c) {
     canvasCleared_ = true;
     for (const Coverage::Box& b : coverage_.Uncovered({0, 0, w_, h_}))
         Fill(static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
-             static_cast<float>(b.h), Color{c.r, c.g, c.b, 1}, false);
+             static_cast<float>(b.h), Color{c.r, c.g, c.b, 1}, false, false);
 }
 
 SdlDrawContext::PxRect SdlDrawContext::ToPixels(const Rect& r) const {

@@ -71,9 +71,10 @@ class SdlDrawContext : public DrawContext {
     void DrawSliced(const PictureCache::Info& info, const PictureCache::Entry& e, const PxRect& d,
                     Color tint);
     // Every fill and copy of a frame goes through here: drawn at once, or listed when retained.
-    void Draw(const DrawList::Op& op);
+    // The clearing is not counted among the draw calls.
+    void Draw(const DrawList::Op& op, bool counted = true);
     void Issue(const DrawList::Op& op);
-    void Fill(float x, float y, float w, float h, Color c, bool blend);
+    void Fill(float x, float y, float w, float h, Color c, bool blend, bool counted = true);
     void Copy(SDL_Texture* t, int sx, int sy, int sw, int sh, float dx, float dy, float dw,
               float dh, Color mod, bool blend, bool flipX = false);
     bool ListIsStale() const;
