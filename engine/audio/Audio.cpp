@@ -121,7 +121,7 @@ bool Audio::Init(bool headless, const std::string& contentDir, const std::string
 
 bool Audio::Init(bool headless, const SoundBank& sounds, const MusicBook& music,
                  const std::string& cacheDir) {
-    StartWith(headless, sounds, music, cacheDir, {}, AllMakers());
+    StartWith(headless, sounds, music, cacheDir, {}, AllMakers(), false);
     State& s = Current();
     if (s.starter) {
         s.starter->Wait();
@@ -132,12 +132,12 @@ bool Audio::Init(bool headless, const SoundBank& sounds, const MusicBook& music,
 
 void Audio::Start(bool headless, const SoundBank& sounds, const MusicBook& music,
                   const std::string& cacheDir, const std::vector<std::string>& first) {
-    StartWith(headless, sounds, music, cacheDir, first, kMakersBesideFrames);
+    StartWith(headless, sounds, music, cacheDir, first, kMakersBesideFrames, true);
 }
 
 void Audio::StartWith(bool headless, const SoundBank& sounds, const MusicBook& music,
                       const std::string& cacheDir, const std::vector<std::string>& first,
-                      unsigned makers) {
+                      unsigned makers, bool besideFrames) {
     auto began = std::chrono::steady_clock::now();
     std::vector<ClipRecipe> recipes = AllRecipes(sounds, music);
     Shutdown();
@@ -150,7 +150,8 @@ void Audio::StartWith(bool headless, const SoundBank& sounds, const MusicBook& m
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         return;
     }
-    s.starter = std::make_unique<AudioStarter>(std::move(recipes), cacheDir, first, makers);
+    s.starter =
+        std::make_unique<AudioStarter>(std::move(recipes), cacheDir, first, makers, besideFrames);
 }
 
 bool Audio::Settled() {

@@ -64,7 +64,7 @@ class Audio {
   private:
     static void StartWith(bool headless, const SoundBank& sounds, const MusicBook& music,
                           const std::string& cacheDir, const std::vector<std::string>& first,
-                          unsigned makers);
+                          unsigned makers, bool besideFrames);
 };
 
 }  // namespace ember

@@ -28,8 +28,12 @@ void YieldToTheFrames() {
 }  // namespace
 
 AudioStarter::AudioStarter(std::vector<ClipRecipe> recipes, std::string cacheDir,
-                           const std::vector<std::string>& first, unsigned makers)
-    : recipes_(std::move(recipes)), cacheDir_(std::move(cacheDir)), makers_(std::max(makers, 1u)) {
+                           const std::vector<std::string>& first, unsigned makers,
+                           bool besideFrames)
+    : recipes_(std::move(recipes)),
+      cacheDir_(std::move(cacheDir)),
+      makers_(std::max(makers, 1u)),
+      besideFrames_(besideFrames) {
     for (const std::string& name : first)
         for (std::size_t i = 0; i < recipes_.size(); ++i)
             if (recipes_[i].name == name) order_.push_back(i);
@@ -69,7 +73,7 @@ void AudioStarter::OpenDevice() {
 }
 
 void AudioStarter::MakeClips() {
-    YieldToTheFrames();
+    if (besideFrames_) YieldToTheFrames();
     ClipCache cache(cacheDir_);
     for (std::size_t k = next_++; k < order_.size() && !stop_; k = next_++) {
         const ClipRecipe& r = recipes_[order_[k]];

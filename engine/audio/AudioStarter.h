@@ -32,9 +32,9 @@ class AudioStarter {
     using Ready = std::vector<Clip>;
 
     // Starts at once. Clips named in `first` are made before the others, in that order, by
-    // `makers` threads side by side.
+    // `makers` threads side by side; beside the frames, at a lower priority than the frames.
     AudioStarter(std::vector<ClipRecipe> recipes, std::string cacheDir,
-                 const std::vector<std::string>& first, unsigned makers);
+                 const std::vector<std::string>& first, unsigned makers, bool besideFrames = false);
     // Stops making clips and waits for the threads.
     ~AudioStarter();
     AudioStarter(const AudioStarter&) = delete;
@@ -64,6 +64,7 @@ class AudioStarter {
     std::vector<std::size_t> order_;
     std::string cacheDir_;
     unsigned makers_;
+    bool besideFrames_;
     std::atomic<Device> device_{Device::Opening};
     std::atomic<std::size_t> next_{0};
     std::atomic<int> made_{0}, rendered_{0}, loaded_{0};

@@ -104,8 +104,11 @@ void SdlDrawContext::Issue(const DrawList::Op& op) {
     SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
     SDL_SetTextureAlphaMod(op.texture, op.a);
     SDL_SetTextureBlendMode(op.texture, static_cast<SDL_BlendMode>(op.blend));
-    SDL_RenderCopyExF(renderer_, op.texture, &src, &dst, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(op.flip));
+    if (op.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, op.texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, op.texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(op.flip));
 }
 
 bool SdlDrawContext::ListIsStale() const {
