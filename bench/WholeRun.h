@@ -16,9 +16,10 @@ constexpr int kRows = 122;
 
 // Each twentieth row prints "row N", so a watcher can sample the process as the run goes.
 inline std::string Script() {
-    // The first start asks for the player's name; the menu's play button leads to the hero
-    // selection, whose play button starts the run.
+    // The player has been through the tutorials. The first start asks for the player's name;
+    // the menu's play button leads to the hero selection, whose play button starts the run.
     std::string s =
+        "tutorial off\n"
         "click namePanel/card/inputField\ntype \"Ash\"\nclick namePanel/card/acceptButton\n"
         "click playButton\nframes 2\nclick playButton\nwait 0.8\nframes 2\n"
         "set StatsControler.strStats 100000\n"
