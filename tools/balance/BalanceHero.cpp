@@ -1,5 +1,8 @@
 #include "tools/balance/BalanceHero.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -52,7 +55,8 @@ bool BalanceHero::Make(Scene& scene, const GameContent& content, const BalanceAc
     }
     auto& cm = *scene.FindObjectOfType<CombatManager>();
     for (int i = 0; i < act.amuletVictories; ++i) cm.AmuletReward(cm.wornAmulet());
-    s.healthStats = s.healthMaxStats;
+    // Wounds carried in from the rows before, never below one point of health.
+    s.healthStats = std::max(1.0f, std::round(s.healthMaxStats * act.health));
     s.actionPointsStats = s.maxActionPointsStats;
     s.UpdateAllStats();
     return true;

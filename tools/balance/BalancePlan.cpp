@@ -12,7 +12,10 @@ BalancePlan BalancePlan::Load(const std::string& path) {
     BalancePlan plan;
     for (const auto& j : doc.at("acts")) {
         BalanceAct a;
+        a.name = j.value("name", std::string("equipped"));
         a.act = j.at("act");
+        a.health = j.value("health", 1.0f);
+        if (a.health <= 0 || a.health > 1) throw std::runtime_error(path + ": health is a share");
         a.level = j.at("level");
         a.energy = j.at("energy").is_null() ? -1 : j.at("energy").get<int>();
         a.wear = j.at("wear").get<std::vector<std::string>>();

@@ -5,8 +5,10 @@
 #include <vector>
 
 struct BalanceAct {
+    std::string name;  // the build's name in the summary ("equipped", "typical")
     int act = 1, level = 1;
-    int energy = -1;  // action points at the start of an ordinary fight; -1 for all of them
+    float health = 1.0f;  // share of the maximum health the hero starts each fight with
+    int energy = -1;      // action points at the start of an ordinary fight; -1 for all of them
     std::vector<std::string> wear;
     std::vector<std::string> weapons;  // by weapon type: strength, intellect, agility
     std::vector<std::string> bag, bossBag;

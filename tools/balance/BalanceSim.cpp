@@ -4,8 +4,9 @@
 // tools/balance/builds.json says (BalanceHero) and is played as a careful player would
 // (BalancePlayer).
 //
-//   emberline-balance [--trials N] [--builds FILE] [--seed S] [--heroes 1]
-// --heroes 1 first prints each hero as built (level, attributes, health, guard, weapon, spell).
+//   emberline-balance [--trials N] [--builds FILE] [--seed S] [--heroes 1] [--acts A]
+// --heroes 1 first prints each hero as built (level, attributes, health, guard, weapon, spell);
+// --acts A fights only the builds of act A.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -148,16 +149,26 @@ std::string Cell(const std::vector<Tally>& ts, bool bosses, bool finalBoss) {
     return buf;
 }
 
-void PrintSummary(const std::vector<std::vector<std::vector<Tally>>>& all) {
-    std::printf(
-        "\n| Class | Forest foes | Forest bosses | Desert foes | Desert bosses | Hell foes "
-        "| Hell bosses | Astaroth |\n|---|---|---|---|---|---|---|---|\n");
+// One pair of columns per build of the plan (ordinary foes, bosses), and Astaroth's beside the
+// builds of the last act. A build that is not the well-equipped one carries its name.
+void PrintSummary(const BalancePlan& plan,
+                  const std::vector<std::vector<std::vector<Tally>>>& all) {
+    static const char* kBiomes[3] = {"Forest", "Desert", "Hell"};
+    std::string head = "\n| Class", rule = "|---";
+    for (const BalanceAct& act : plan.acts) {
+        const std::string biome = kBiomes[std::clamp(act.act, 1, 3) - 1];
+        const std::string tag = act.name == "equipped" ? "" : " (" + act.name + ")";
+        head += " | " + biome + " foes" + tag + " | " + biome + " bosses" + tag;
+        rule += "|---|---";
+        if (act.act == 3) head += std::string(" | ") + kFinalBoss + tag, rule += "|---";
+    }
+    std::printf("%s |\n%s|\n", head.c_str(), rule.c_str());
     for (std::size_t hero = 0; hero < all.size(); ++hero) {
         std::printf("| %s", kClasses[hero]);
         for (std::size_t a = 0; a < all[hero].size(); ++a) {
             std::printf(" | %s | %s", Cell(all[hero][a], false, false).c_str(),
                         Cell(all[hero][a], true, false).c_str());
-            if (a == 2) std::printf(" | %s", Cell(all[hero][a], true, true).c_str());
+            if (plan.acts[a].act == 3) std::printf(" | %s", Cell(all[hero][a], true, true).c_str());
         }
         std::printf(" |\n");
     }
@@ -166,7 +177,7 @@ void PrintSummary(const std::vector<std::vector<std::vector<Tally>>>& all) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int trials = 30;
+    int trials = 30, onlyAct = 0;
     bool heroes = false;
     uint64_t seed = 7;
     std::string buildsPath = std::string(EMBER_SOURCE_DIR) + "/tools/balance/builds.json";
@@ -178,10 +189,14 @@ int main(int argc, char** argv) {
             buildsPath = argv[i + 1];
         else if (a == "--heroes")
             heroes = std::string(argv[i + 1]) == "1";
+        else if (a == "--acts")
+            onlyAct = std::atoi(argv[i + 1]);
         else if (a == "--seed")
             seed = std::strtoull(argv[i + 1], nullptr, 10);
     }
-    const BalancePlan plan = BalancePlan::Load(buildsPath);
+    BalancePlan plan = BalancePlan::Load(buildsPath);
+    if (onlyAct > 0)
+        std::erase_if(plan.acts, [onlyAct](const BalanceAct& a) { return a.act != onlyAct; });
 
     App app;
     AppConfig config;
@@ -202,8 +217,8 @@ int main(int argc, char** argv) {
     }
 
     if (heroes) PrintHeroes(app, plan);
-    std::printf("%-10s %-4s %-22s %6s %7s %6s %6s\n", "class", "act", "enemy", "win%", "lost%",
-                "pots", "turns");
+    std::printf("%-10s %-4s %-8s %-22s %6s %7s %6s %6s\n", "class", "act", "build", "enemy", "win%",
+                "lost%", "pots", "turns");
     std::vector<std::vector<std::vector<Tally>>> all(8);
     for (int hero = 0; hero < 8; ++hero) {
         const GameContent& content = LoadRun(app);
@@ -213,14 +228,14 @@ int main(int argc, char** argv) {
             for (const Foe& foe : Roster(content, act.act - 1)) {
                 const Tally t = FightMany(app, plan, act, hero, foe, trials);
                 row.push_back(t);
-                std::printf("%-10s %-4d %-22s %5.0f%% %6.0f%% %6.1f %6.1f\n", kClasses[hero],
-                            act.act, foe.name.c_str(), t.Win(), t.Lost(),
+                std::printf("%-10s %-4d %-8s %-22s %5.0f%% %6.0f%% %6.1f %6.1f\n", kClasses[hero],
+                            act.act, act.name.c_str(), foe.name.c_str(), t.Win(), t.Lost(),
                             static_cast<double>(t.potions) / t.fights,
                             static_cast<double>(t.turns) / t.fights);
             }
         }
     }
-    PrintSummary(all);
+    PrintSummary(plan, all);
     app.Shutdown();
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(profile.string() + suffix);

@@ -3,6 +3,7 @@
 // what they cost.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -83,7 +84,8 @@ const ItemPrefabScript& Record(const Scene& scene, const std::string& id) {
 
 // Every class in every act of the builds file wears what the act lists, the weapon of its type
 // with that weapon's spell, carries its boss bag, and stands at the act's level with every stat
-// point spent and its health and energy full.
+// point spent, its energy full and its health at the act's share of the maximum (the typical
+// hero comes to the first boss wounded).
 TEST_F(BalanceSimTest, EveryBuildIsWornThroughTheBag) {
     for (int hero = 0; hero < 8; ++hero) {
         const auto k = static_cast<std::size_t>(hero);
@@ -108,7 +110,7 @@ TEST_F(BalanceSimTest, EveryBuildIsWornThroughTheBag) {
             EXPECT_EQ(BalanceHero::CountInBag(scene, "wooden-sword"), 0);
             EXPECT_EQ(s.levelStats, act.level);
             EXPECT_EQ(s.statsPoints, 0);
-            EXPECT_EQ(s.healthStats, s.healthMaxStats);
+            EXPECT_EQ(s.healthStats, std::round(s.healthMaxStats * act.health));
             EXPECT_EQ(s.actionPointsStats, s.maxActionPointsStats);
         }
     }
