@@ -145,6 +145,8 @@ class Player:
         self.hardy = hardy  # a test aid: health topped up before every step, to see later acts
         self.map, self.seen_panels, self.findings, self.refused = None, set(), [], 0
         self.last_tile, self.spent = None, 0
+        self.first_boss_logged = False
+        self.first_act_steps = {}  # tile name -> times stepped on before the first boss row
         hero = content.heroes[klass]
         order = sorted(STAT_BUTTONS, key=lambda a: -hero.get(a, 0))
         self.stat_plan = [order[0], order[0], "vitality"]
@@ -263,6 +265,10 @@ class Player:
                 acts.add(act)
                 self.g.run("wait 1")
                 self.shot("act%d_start_row%d" % (act + 1, row))
+            if row == 21 and not self.first_boss_logged:
+                self.first_boss_logged = True
+                self.log.write("  after the row 20 boss: health %s/%s\n"
+                               % (s["healthStats"], s["healthMaxStats"]))
             if s["statsPoints"] and s["statsPoints"] > 0:
                 self.spend_points(s["statsPoints"])
             if self.hardy:
@@ -273,6 +279,8 @@ class Player:
             if row % 20 == 0 and row > 0:
                 self.shot("boss_row%d_before" % row)
             self.last_tile = self.g.get("text nameOfTile")[0]
+            if row < 20:
+                self.first_act_steps[self.last_tile] = self.first_act_steps.get(self.last_tile, 0) + 1
             self.g.run("click actionButton")
             self.resolve(row)
         s = self.state()
@@ -443,6 +451,7 @@ class Player:
                 cause = "ended with no end screen"
                 self.finding("row %s: the run ended and no end screen showed" % s["playerRow"])
         self.shot("end_" + cause.split(" ")[0])
+        self.log.write("  rows 0-19 stepped on: %s\n" % json.dumps(self.first_act_steps, sort_keys=True))
         shown = self.g.get("text gameOverScreen/card/scoreStatsGOText")[0] if s["gameOverScreen"] else None
         return {"row": s["playerRow"], "cause": cause, "score": shown or s["scoreStats"],
                 "bosses": s["bossDefeatedCounter"], "level": s["levelStats"]}
