@@ -9,6 +9,8 @@ class ProfileStore;
 
 // The program's one headless game: the app is one per process, so every suite of this test
 // program starts it through this (defined in ConsoleTest.cpp) and it shuts down at the end.
+// Every case runs in a process of its own (ctest), each on a fresh game; run by hand, one case
+// at a time (--gtest_filter).
 void StartHeadlessGame();
 // The one app of this test program.
 ember::App& HeadlessApp();
