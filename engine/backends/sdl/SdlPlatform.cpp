@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -13,6 +17,8 @@
 namespace ember {
 
 namespace {
+constexpr int kMapBlocksFrom = 64 << 10;
+
 // A Linux machine without a render node has no GPU: a GL driver would only emulate one.
 bool NoGpu() {
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -58,6 +64,16 @@ std::string ControlFor(SDL_Keycode key) {
     return n;
 }
 
+// Pictures come and go as the run scrolls through biomes. The C library would otherwise raise
+// its threshold for mapping big blocks to the biggest block freed so far, after which
+// picture-sized blocks come from the heap and stay there, fragmented, for the rest of the run.
+// A fixed threshold maps every big block of its own and gives it back when it is freed.
+void HandBackBigBlocks() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kMapBlocksFrom);
+#endif
+}
+
 std::string ControlForPad(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
@@ -82,6 +98,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open(int w, int h, std::string* error) {
+    HandBackBigBlocks();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
