@@ -441,7 +441,8 @@ class Player:
 
     def finish(self, s, began, cause=None):
         if cause is None:
-            self.g.run("wait 3")
+            # The victory screen comes 3.2 s after the last boss falls, after the fireworks.
+            self.g.run("wait 4")
             s = self.state()
             if s["winScreenObject"]:
                 cause = "victory"
