@@ -98,7 +98,6 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open(int w, int h, std::string* error) {
-    HandBackBigBlocks();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -217,6 +216,12 @@ void SdlPlatform::Present(const DrawFn& draw) {
     draw(*dc_);
     dc_->EndFrame();
     SDL_RenderPresent(renderer_);
+    // From the first frame on: mapping each big block of its own costs the first frame's many
+    // fresh pictures a page-fault apiece, so they come from the heap as before.
+    if (!handingBack_) {
+        HandBackBigBlocks();
+        handingBack_ = true;
+    }
 }
 
 void SdlPlatform::OpenUrl(const std::string& url) {

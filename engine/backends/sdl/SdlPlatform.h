@@ -29,6 +29,7 @@ class SdlPlatform : public Platform {
     Vec2 ToCanvas(int x, int y) const;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool handingBack_ = false;  // big freed blocks go back to the system (after the first frame)
     std::unique_ptr<SdlDrawContext> dc_;
     Offscreen offscreen_;
     bool software_ = false;
