@@ -17,15 +17,21 @@ namespace {
 constexpr const char* kNoDevice = "SDL_AUDIODRIVER=alsa";  // this machine has no sound card
 constexpr const char* kDevice = "SDL_AUDIODRIVER=dummy";
 
-// The time to the game's "shown" line, printed by the script after its first frame.
-void FirstFrame(benchmark::State& state, const char* audio, bool firstLaunch,
-                bool headless = false) {
+// The time to the game's "shown" line, printed by the script after its first frame, or with
+// `toSoundsReady` to its "ready" line, printed once every sound (the menu's seven tracks among
+// them) is made and handed to the device.
+void FirstFrame(benchmark::State& state, const char* audio, bool firstLaunch, bool headless = false,
+                bool toSoundsReady = false) {
     if (!headless && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under Xvfb");
         return;
     }
     wholerun::TempDir warm;
-    std::string script = warm.File("first.txt", "frames 1\necho shown\nquit\n");
+    const char* marker = toSoundsReady ? "ready" : "shown";
+    std::string script = warm.File(
+        "first.txt", toSoundsReady ? "frames 1\necho shown\nuntil sounds ready == true 20\n"
+                                     "echo ready\nquit\n"
+                                   : "frames 1\necho shown\nquit\n");
     auto launch = [&](const std::string& home) {
         std::vector<std::string> argv = {wholerun::GameBinary(), "--seed",   "1",   "--profile",
                                          home + "/profile.db",   "--script", script};
@@ -38,9 +44,10 @@ void FirstFrame(benchmark::State& state, const char* audio, bool firstLaunch,
     for (auto _ : state) {
         wholerun::TempDir fresh;
         ChildRun run = launch(firstLaunch ? fresh.path : warm.path);
-        double shown = ChildProcess::TimeOf(run, "shown");
+        double shown = ChildProcess::TimeOf(run, marker);
         if (run.status != 0 || shown < 0) {
-            state.SkipWithError("the game showed no frame");
+            state.SkipWithError(toSoundsReady ? "the sounds were not ready in 20 s"
+                                              : "the game showed no frame");
             return;
         }
         state.SetIterationTime(shown);
@@ -66,6 +73,13 @@ void SoundDeviceFirstLaunch(benchmark::State& state) {
     FirstFrame(state, kDevice, true);
 }
 BENCHMARK(SoundDeviceFirstLaunch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The main menu in a window until all its sounds are ready, read from the cache of an earlier
+// start.
+void SoundsReadyWarm(benchmark::State& state) {
+    FirstFrame(state, kDevice, false, false, true);
+}
+BENCHMARK(SoundsReadyWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The main menu's first frame headless, its sound cache filled by an earlier start.
 void Headless(benchmark::State& state) {

@@ -26,6 +26,9 @@ class Console {
     static inline std::function<std::optional<PrefInfo>(std::string_view)> prefCatalogue;
     // The sounds played since the last call, with their volumes.
     static inline std::function<std::vector<std::pair<std::string, float>>()> soundLog;
+    // Whether every sound is made and handed to the device (`sounds ready`): the clips are made
+    // beside the first frames.
+    static inline std::function<bool()> soundsReady;
     // More commands from the game ("tile X Y ID", "give ID"), in the same table as the console's
     // own: a line with fewer than `minArgs` arguments fails with the usage, and so does one run
     // before a scene is loaded. Return false and say why to fail.

@@ -143,6 +143,8 @@ std::optional<std::string> Console::Evaluate(const std::string& expr, std::strin
         return std::string(Pressable(*n) ? "true" : "false");
     }
     if (expr.rfind("pref ", 0) == 0) return EvalPref(Unquote(expr.substr(5)), why);
+    if (expr == "sounds ready")
+        return std::string(!soundsReady || soundsReady() ? "true" : "false");
     if (expr.rfind("pixel ", 0) == 0 || expr.rfind("pixeldiff ", 0) == 0)
         return EvalPixels(expr, why);
     return EvalField(expr, why, nullptr);

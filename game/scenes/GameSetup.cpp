@@ -210,6 +210,7 @@ void GameSetup::Install(App& app) {
         for (const auto& r : Audio::TakePlayedLog()) out.emplace_back(r.name, r.volume);
         return out;
     };
+    Console::soundsReady = [] { return Audio::Settled(); };
     Console::prefCatalogue = [](std::string_view key) -> std::optional<Console::PrefInfo> {
         const ProfileKeyInfo* k = FindProfileKey(key);
         if (!k) return std::nullopt;
