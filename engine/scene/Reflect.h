@@ -156,16 +156,17 @@ struct ClassInfo {
     }
 };
 
-template <class C, class M>
+// `self` is the registering class's object; the member may be one it inherits (C its base).
+template <class Self, class C, class M>
 FieldInfo MakeField(std::string_view name, M C::*member) {
     FieldInfo f{name,
                 [member](void* self, std::span<const int> idx, FieldOp& op) {
-                    return AccessField(static_cast<C*>(self)->*member, idx, op);
+                    return AccessField(static_cast<Self*>(self)->*member, idx, op);
                 },
                 {}};
     if constexpr (kIsReference<M>)
         f.wired = [member](const void* self) {
-            return IsWired(static_cast<const C*>(self)->*member);
+            return IsWired(static_cast<const Self*>(self)->*member);
         };
     return f;
 }
@@ -185,7 +186,7 @@ FieldInfo MakeField(std::string_view name, M C::*member) {
     macro(a1) __VA_OPT__(EMBER_FOR_EACH_AGAIN EMBER_PARENS(macro, __VA_ARGS__))
 #define EMBER_FOR_EACH_AGAIN() EMBER_FOR_EACH_HELPER
 
-#define EMBER_FIELD_ENTRY(f) ::ember::MakeField(#f, &EmberSelf::f),
+#define EMBER_FIELD_ENTRY(f) ::ember::MakeField<EmberSelf>(#f, &EmberSelf::f),
 
 // One line per behaviour class, inside the class body:
 //     EMBER_FIELDS(StatsControler, gold, healthStats, level)

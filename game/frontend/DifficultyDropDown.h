@@ -1,27 +1,11 @@
 #pragma once
 // The settings menu of the difficulty of the next run: it shows the stored choice and stores a new
 // one at once.
-#include "engine/scene/Behaviour.h"
+#include "game/frontend/SettingsChoiceMenu.h"
 
-namespace ember {
-class AudioSource;
-class Dropdown;
-}  // namespace ember
-struct GameContext;
-
-class DifficultyDropDown : public ember::Behaviour {
+class DifficultyDropDown : public SettingsChoiceMenu {
     EMBER_FIELDS(DifficultyDropDown, context, _dropdown, openAudio, closeAudio, listOpen)
 
-  public:
-    GameContext* context = nullptr;
-    ember::Dropdown* _dropdown = nullptr;
-    ember::AudioSource* openAudio = nullptr;
-    ember::AudioSource* closeAudio = nullptr;
-    bool listOpen = false;
-
-    void Awake() override;
-    void Update(float dt) override;
-    void HandleInputData(int itemInt);
-    void ClickAudio();
-    void ClickHandleData();
+  protected:
+    const IntKey& StoredKey() const override { return kDifficulty; }
 };

@@ -1,4 +1,4 @@
-#include "game/frontend/DropDownItem.h"
+#include "game/frontend/SettingsChoiceMenu.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Dropdown.h"
@@ -6,28 +6,28 @@
 #include "game/profile/ProfileStore.h"
 #include "game/run/GameContext.h"
 
-void DropDownItem::Awake() {
+void SettingsChoiceMenu::Awake() {
     _dropdown->value =
-        SettingMenu::Shown(context->profile->readInt(kStartingItem), _dropdown->options.size());
+        SettingMenu::Shown(context->profile->readInt(StoredKey()), _dropdown->options.size());
     _dropdown->SyncCaption();
     _dropdown->onValueChanged = [this](int value) { HandleInputData(value); };
 }
 
-void DropDownItem::Update(float) {
+void SettingsChoiceMenu::Update(float) {
     const bool was = listOpen;
     listOpen = _dropdown->IsOpen();
     if (listOpen && !was) ClickAudio();
     if (!listOpen && was) ClickHandleData();
 }
 
-void DropDownItem::HandleInputData(int itemInt) {
-    context->profile->writeInt(kStartingItem, itemInt);
+void SettingsChoiceMenu::HandleInputData(int itemInt) {
+    context->profile->writeInt(StoredKey(), itemInt);
 }
 
-void DropDownItem::ClickAudio() {
+void SettingsChoiceMenu::ClickAudio() {
     openAudio->Play();
 }
 
-void DropDownItem::ClickHandleData() {
+void SettingsChoiceMenu::ClickHandleData() {
     closeAudio->Play();
 }
