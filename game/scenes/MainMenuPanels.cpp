@@ -67,6 +67,20 @@ Dropdown& Menu(Node* card, const std::string& name, const std::string& caption, 
     return d;
 }
 
+// A settings menu with its lock: the menu keeps its choice, the lock opens its options.
+template <class ChoiceMenu, class ChoiceLock>
+void Choice(Dropdown& menu, GameContext& context, AudioSource* open, AudioSource* close,
+            const std::vector<std::string>& labels) {
+    auto& m = menu.GetNode().Add<ChoiceMenu>();
+    m.context = &context;
+    m._dropdown = &menu;
+    m.openAudio = open;
+    m.closeAudio = close;
+    auto& lock = menu.GetNode().Add<ChoiceLock>();
+    lock.context = &context;
+    lock._dropdown = &menu;
+    lock.labels = labels;
+}
 }  // namespace
 
 void MainMenuScene::BuildSettings(Node& root, GameContext& context, const FrontendTexts& t,
@@ -91,24 +105,9 @@ void MainMenuScene::BuildSettings(Node& root, GameContext& context, const Fronte
     auto& difficulty = Menu(card, "difficultyDropdown", t.settings.difficulty, 120, t.difficulties);
     auto* open = Ui::Sound(card, "openAudio", "open");
     auto* close = Ui::Sound(card, "closeAudio", "close");
-    auto& d = difficulty.GetNode().Add<DifficultyDropDown>();
-    d.context = &context;
-    d._dropdown = &difficulty;
-    d.openAudio = open;
-    d.closeAudio = close;
-    auto& dJudge = difficulty.GetNode().Add<DifficultyInactive>();
-    dJudge.context = &context;
-    dJudge._dropdown = &difficulty;
-    dJudge.labels = t.difficulties;
-    auto& s = items.GetNode().Add<DropDownItem>();
-    s.context = &context;
-    s._dropdown = &items;
-    s.openAudio = open;
-    s.closeAudio = close;
-    auto& sJudge = items.GetNode().Add<DropdownInactiveScript>();
-    sJudge.context = &context;
-    sJudge._dropdown = &items;
-    sJudge.labels = t.startingItems;
+    Choice<DifficultyDropDown, DifficultyInactive>(difficulty, context, open, close,
+                                                   t.difficulties);
+    Choice<DropDownItem, DropdownInactiveScript>(items, context, open, close, t.startingItems);
     CloseButton(card, t.settings.close, kCard, [&invoke] { invoke.DevokeSettingPanel(); });
 }
 
